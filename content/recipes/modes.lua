@@ -1,0 +1,57 @@
+--- Res/Json/modes.json: the configuration that a server would send, and the battles that can be played without one.
+---
+--- A mode has its `mapInfo`, the `gameType` and `arsenals` (tower numbers) of its init packet, the number of players in
+--- each of the `teams`, what all of them share in their `player` packets, and whether they bring the `decks` of their races.
+local util = require "lib.util"
+
+local SINGLE_ROOM, DOUBLE_ROOM = 1, 2
+local WIN_IN_TIME, HOLD_OUT = 1, 2
+
+local function timed(time, period, ...)
+    return {time = time, incTime = period, List = util.map({...}, function(id) return {id, 1} end)}
+end
+
+local function duel(mapInfo, more)
+    return util.merge({mapInfo = mapInfo, gameType = SINGLE_ROOM, teams = {1, 1}, decks = true, arsenals = {}}, more or {})
+end
+
+local FACE_CARDS = util.map({601, 603, 9, 615, 626, 301, 628, 3, 633, 605, 7, 646}, function(id, index)
+    return timed(3 + 6 * (index - 1), 6, id)
+end)
+
+return {
+    ["Res/Json/modes.json"] = {
+        config = {
+            game_energy_recovery = {3, 3, 3},
+            game_energy_inited = {5, 5, 6},
+            game_battle_config = {{false, true}, {false, true}, 45, {{0, 420}}, {644}, {{0, 700}}, {1, 1, 1}},
+        },
+        player = {aiTime = 150, arenaLadder = 3, raceLevel = 1, cardAddFreq = 300, frame = 1},
+        decks = {
+            {601, 603, 615, 9, 626, 301, 608, 612, 3, 618, 629, 302, 16, 5},
+            {628, 610, 644, 11, 633, 303, 640, 636, 10, 622, 605, 305, 17, 7},
+            {634, 650, 652, 14, 638, 304, 641, 648, 13, 631, 646, 12, 18, 19},
+        },
+        modes = {
+            standard = duel({MapId = 0, MapSkin = 1, Catalog = 0}, {arsenals = {1, 2}}),
+            speed = duel({MapId = 0, MapSkin = 5, Catalog = 2}, {arsenals = {1, 2}, player = {energyFreq = 50, cardAddFreq = 150}}),
+            pick = duel({MapId = 4, MapSkin = 5, Catalog = 4}, {decks = false}),
+            tutorial = duel({MapId = 99, MapSkin = 5, Catalog = 99}, {teams = {1}, decks = false}),
+            defence = duel({
+                MapId = 3, MapSkin = 2, Catalog = 3, victory = HOLD_OUT,
+                RespawnList1 = {
+                    timed(10, 0, 634, 634), timed(26, 0, 628, 634, 634, 634), timed(46, 0, 628, 628, 603, 650),
+                    timed(68, 0, 610, 652, 633, 634, 634), timed(92, 0, 622, 638, 650, 650),
+                    timed(118, 0, 636, 640, 648, 644, 628), timed(148, 0, 646, 605, 633, 641, 634, 634),
+                },
+            }, {teams = {1}, arsenals = {1, 4}}),
+            face = duel({
+                MapId = 6, MapSkin = 4, Catalog = 6, victory = WIN_IN_TIME,
+                RespawnList1 = {timed(5, 16, 601, 603), timed(21, 16, 601, 601)},
+                RespawnList2 = {timed(5, 16, 628, 634, 603), timed(21, 16, 628, 610, 634)},
+                CardList1 = FACE_CARDS, CardList2 = FACE_CARDS,
+            }, {teams = {1}, decks = false}),
+            team = {mapInfo = {MapId = 0, MapSkin = 3, Catalog = 0}, gameType = DOUBLE_ROOM, teams = {3, 3}, decks = false, arsenals = {}},
+        },
+    },
+}
