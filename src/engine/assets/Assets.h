@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/Package.h"
+#include "engine/reflect/Value.h"
+
+#include <functional>
+#include <map>
+
+namespace kelvarra::engine {
+
+/// The open packages, and the decoders that turn their bytes into assets.
+class Assets {
+public:
+    /// Throws when the bytes are no such asset. Declare the asset's type with its base, so that fields can hold it.
+    using Decoder = std::function<std::shared_ptr<Asset>(const PackageContent&)>;
+
+    /// Knows texts (".json", ".txt", ".bytes"), ".object", ".scene" and records (".asset", ".mat", ".shader").
+    Assets();
+
+    /// `suffix` is in lower case, with its point.
+    void setDecoder(const std::string& suffix, Decoder decoder);
+    /// Throws when there is no decoder for the path's suffix, or the decoder fails.
+    std::shared_ptr<Asset> decode(const PackageContent& content) const;
+
+    /// Reads a package file and keeps it open. Null when the file is missing, or damaged, which is logged.
+    std::shared_ptr<Package> open(const std::string& file);
+    /// Keeps `content` as an open package, in place of any with the same path.
+    std::shared_ptr<Package> add(PackageContent content);
+
+    /// The asset of the open package with that path, letter case aside; null when there is none or it is no `T`.
+    std::shared_ptr<Asset> find(std::string_view path) const;
+    template <class T> std::shared_ptr<T> find(std::string_view path) const { return std::dynamic_pointer_cast<T>(find(path)); }
+
+    /// The asset that a reference ("@" and `path`) leads to. Nil when it is missing, which is logged once.
+    Value resolve(std::string_view path);
+    /// `value` with each reference to an asset replaced by that asset.
+    Value link(const Value& value);
+
+private:
+    std::map<std::string, Decoder, std::less<>> m_decoders;
+    /// By lower-case path. A null entry marks a missing package that has been reported.
+    std::map<std::string, std::shared_ptr<Package>> m_packages;
+};
+
+/// Makes the asset that a record describes: its "type" names a declared asset type with a parameterless constructor,
+/// and the other entries are stored fields.
+std::shared_ptr<Asset> assetFromRecord(const Value& record);
+
+} // namespace kelvarra::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reflect/Value.h"
+
+namespace kelvarra::engine {
+
+/// In content files, a text that starts with "@" is the path of an asset, and one that starts with "&" the path of an
+/// object. Doubling the sign gives a plain text that starts with it.
+struct ReferenceResolver {
+    std::function<Value(std::string_view path)> asset;
+    /// Where it is empty, references to objects are an error.
+    std::function<Value(std::string_view path)> object;
+};
+
+/// `value` with every reference in it, at any depth, replaced by what `resolver` gives for it.
+Value replaceReferences(const Value& value, const ReferenceResolver& resolver);
+
+/// `value` with everything that is neither a list nor a record replaced by what `replace` gives for it.
+Value replaceLeaves(const Value& value, const std::function<Value(const Value&)>& replace);
+
+} // namespace kelvarra::engine

@@ -1,0 +1,57 @@
+#include "engine/core/Preferences.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace kelvarra::engine {
+namespace {
+
+template <class Number> Number parsedOr(const std::string& text, Number fallback) {
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return failure == std::errc() && stop == end ? number : fallback;
+}
+
+} // namespace
+
+Preferences::Preferences(const Engine& engine) : m_path(engine.settings().persistentFolder + "/preferences.json") {
+    if (const auto text = files::read(m_path)) {
+        log::guarded([&] { m_values = nlohmann::json::parse(*text).get<decltype(m_values)>(); });
+    }
+}
+
+std::string Preferences::getString(const std::string& key, const std::string& fallback) const {
+    return has(key) ? m_values.at(key) : fallback;
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const { return parsedOr(getString(key), fallback); }
+
+float Preferences::getFloat(const std::string& key, float fallback) const { return parsedOr(getString(key), fallback); }
+
+void Preferences::setString(const std::string& key, const std::string& value) {
+    m_values[key] = value;
+    save();
+}
+
+void Preferences::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+
+void Preferences::setFloat(const std::string& key, float value) { setString(key, nlohmann::json(value).dump()); }
+
+void Preferences::remove(const std::string& key) {
+    m_values.erase(key);
+    save();
+}
+
+void Preferences::save() const {
+    log::guarded([&] {
+        files::write(m_path, nlohmann::json(m_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
+}
+
+} // namespace kelvarra::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace kelvarra::engine {
+
+class Engine;
+
+/// Small named values that outlive the process, kept in the persistent data folder. Every change is saved at once.
+/// Reached as `service<Preferences>()`.
+class Preferences {
+public:
+    explicit Preferences(const Engine& engine);
+
+    bool has(const std::string& key) const { return m_values.contains(key); }
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+
+    void setString(const std::string& key, const std::string& value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void remove(const std::string& key);
+
+private:
+    void save() const;
+
+    std::string m_path;
+    std::map<std::string, std::string> m_values;
+};
+
+} // namespace kelvarra::engine

@@ -1,0 +1,75 @@
+#include "engine/world/Transform.h"
+
+#include "engine/world/Object.h"
+
+namespace kelvarra::engine {
+
+glm::vec3 unscaled(const glm::vec3& vector, const glm::vec3& scale) {
+    const auto divide = [](float value, float divisor) { return divisor != 0 ? value / divisor : 0; };
+    return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
+}
+
+void Transform::setLocalPosition(const glm::vec3& position) {
+    m_localPosition = position;
+    invalidate();
+}
+
+void Transform::setLocalRotation(const glm::quat& rotation) {
+    m_localRotation = glm::normalize(rotation);
+    invalidate();
+}
+
+void Transform::setLocalScale(const glm::vec3& scale) {
+    m_localScale = scale;
+    invalidate();
+}
+
+glm::quat Transform::rotation() const { return parent() != nullptr ? parent()->rotation() * m_localRotation : m_localRotation; }
+
+glm::vec3 Transform::scale() const { return parent() != nullptr ? parent()->scale() * m_localScale : m_localScale; }
+
+void Transform::setPosition(const glm::vec3& position) {
+    setLocalPosition(parent() != nullptr ? parent()->toLocal(position) : position);
+}
+
+void Transform::setRotation(const glm::quat& rotation) {
+    setLocalRotation(parent() != nullptr ? glm::conjugate(parent()->rotation()) * rotation : rotation);
+}
+
+void Transform::lookAt(const glm::vec3& point) {
+    if (point != position()) {
+        setForward(point - position());
+    }
+}
+
+const glm::mat4& Transform::matrix() const {
+    if (std::exchange(m_stale, false)) {
+        glm::mat4 local = glm::mat4_cast(m_localRotation);
+        for (glm::length_t axis = 0; axis < 3; ++axis) {
+            local[axis] *= m_localScale[axis];
+        }
+        local[3] = glm::vec4(m_localPosition, 1);
+        m_matrix = parent() != nullptr ? parent()->matrix() * local : local;
+    }
+    return m_matrix;
+}
+
+glm::vec3 Transform::toLocal(const glm::vec3& worldPoint) const {
+    const glm::vec3 inParent = parent() != nullptr ? parent()->toLocal(worldPoint) : worldPoint;
+    return unscaled(glm::conjugate(m_localRotation) * (inParent - m_localPosition), m_localScale);
+}
+
+const Transform* Transform::parent() const {
+    const Object* const above = object().parent();
+    return above != nullptr ? &above->transform() : nullptr;
+}
+
+void Transform::invalidate() {
+    if (!std::exchange(m_stale, true)) {
+        for (Object* child : object().children()) {
+            child->transform().invalidate();
+        }
+    }
+}
+
+} // namespace kelvarra::engine
