@@ -18,6 +18,9 @@ public:
     /// The assets it contains, such as the sprites of a sheet.
     virtual std::vector<std::shared_ptr<Asset>> subAssets() const { return {}; }
 
+    /// Points what the asset draws with at the run-time shaders of the same names. The loader calls it after decoding.
+    virtual void rebindShaders() {}
+
 private:
     std::string m_name;
 };

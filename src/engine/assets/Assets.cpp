@@ -12,32 +12,20 @@
 
 namespace kelvarra::engine {
 
-std::shared_ptr<Asset> assetFromRecord(const Value& record) {
-    Value::Record fields = detail::recordFrom(record);
-    const Value* const typeEntry = fields.find("type");
-    const std::string typeName = typeEntry != nullptr ? fromValue<std::string>(*typeEntry) : "";
-    const Type* const type = Type::named(typeName);
-    if (type == nullptr || type->constructor() == nullptr || !type->derivesFrom(typeOf<Asset>())) {
-        throw std::invalid_argument("unknown asset type \"" + typeName + "\"");
-    }
-    std::erase_if(fields.entries, [](const auto& entry) { return entry.first == "type"; });
-    const Value asset = (*type->constructor())({});
-    type->assign(asset, fields);
-    return fromValue<std::shared_ptr<Asset>>(asset);
-}
-
 Assets::Assets() {
     for (const char* suffix : {".json", ".txt", ".bytes"}) {
         setDecoder(suffix, [](const PackageContent& content) { return std::make_shared<TextAsset>(content.bytes); });
     }
-    for (const char* suffix : {".asset", ".mat", ".shader"}) {
-        setDecoder(suffix, [this](const PackageContent& content) { return assetFromRecord(link(parseJson(content.bytes))); });
-    }
-    setDecoder(ObjectTemplate::kSuffix, [](const PackageContent& content) { return std::make_shared<ObjectTemplate>(parseJson(content.bytes)); });
-    setDecoder(SceneAsset::kSuffix, [](const PackageContent& content) { return std::make_shared<SceneAsset>(parseJson(content.bytes)); });
+    setDecoder(ObjectTemplate::kSuffix, [](const PackageContent& content) {
+        return std::make_shared<ObjectTemplate>(parseJson(content.bytes));
+    });
+    setDecoder(SceneAsset::kSuffix,
+               [](const PackageContent& content) { return std::make_shared<SceneAsset>(parseJson(content.bytes)); });
 }
 
-void Assets::setDecoder(const std::string& suffix, Decoder decoder) { m_decoders[suffix] = std::move(decoder); }
+void Assets::setDecoder(const std::string& suffix, Decoder decoder) {
+    m_decoders[suffix] = std::move(decoder);
+}
 
 std::shared_ptr<Asset> Assets::decode(const PackageContent& content) const {
     const auto decoder = m_decoders.find(lowerCase(fileSuffix(content.path)));

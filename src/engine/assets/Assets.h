@@ -14,7 +14,7 @@ public:
     /// Throws when the bytes are no such asset. Declare the asset's type with its base, so that fields can hold it.
     using Decoder = std::function<std::shared_ptr<Asset>(const PackageContent&)>;
 
-    /// Knows texts (".json", ".txt", ".bytes"), ".object", ".scene" and records (".asset", ".mat", ".shader").
+    /// Knows texts (".json", ".txt", ".bytes"), ".object" and ".scene".
     Assets();
 
     /// `suffix` is in lower case, with its point.
@@ -29,9 +29,12 @@ public:
 
     /// The asset of the open package with that path, letter case aside; null when there is none or it is no `T`.
     std::shared_ptr<Asset> find(std::string_view path) const;
-    template <class T> std::shared_ptr<T> find(std::string_view path) const { return std::dynamic_pointer_cast<T>(find(path)); }
+    template <class T>
+    std::shared_ptr<T> find(std::string_view path) const {
+        return std::dynamic_pointer_cast<T>(find(path));
+    }
 
-    /// The asset that a reference ("@" and `path`) leads to. Nil when it is missing, which is logged once.
+    /// The asset that a reference leads to. Nil when it is missing, which is logged once.
     Value resolve(std::string_view path);
     /// `value` with each reference to an asset replaced by that asset.
     Value link(const Value& value);
@@ -41,9 +44,5 @@ private:
     /// By lower-case path. A null entry marks a missing package that has been reported.
     std::map<std::string, std::shared_ptr<Package>> m_packages;
 };
-
-/// Makes the asset that a record describes: its "type" names a declared asset type with a parameterless constructor,
-/// and the other entries are stored fields.
-std::shared_ptr<Asset> assetFromRecord(const Value& record);
 
 } // namespace kelvarra::engine

@@ -120,7 +120,8 @@ Blueprint Blueprint::parse(const Value& description) {
         try {
             parseBlueprintEntry(blueprint, key, value);
         } catch (const std::exception& failure) {
-            throw std::invalid_argument((blueprint.name.empty() ? key : blueprint.name + "." + key) + ": " + failure.what());
+            throw std::invalid_argument((blueprint.name.empty() ? key : blueprint.name + "." + key) + ": " +
+                                        failure.what());
         }
     }
     return blueprint;

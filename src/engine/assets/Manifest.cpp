@@ -13,7 +13,9 @@ Manifest Manifest::decode(std::string_view file) {
     return Manifest(fromValue<Table>(parseJson(PackageContent::decode(file).bytes)));
 }
 
-std::string Manifest::encode() const { return PackageContent{kPackageName, writeJson(toValue(m_direct))}.encode(); }
+std::string Manifest::encode() const {
+    return PackageContent{kPackageName, writeJson(toValue(m_direct))}.encode();
+}
 
 std::vector<std::string> Manifest::allDependencies(std::string_view package) const {
     struct Visit {

@@ -53,6 +53,8 @@ SceneAsset::SceneAsset(const Value& description) {
     }
 }
 
-std::vector<Object*> SceneAsset::build() const { return buildAsset(name() + kSuffix, m_blueprints, nullptr); }
+std::vector<Object*> SceneAsset::build() const {
+    return buildAsset(name() + kSuffix, m_blueprints, nullptr);
+}
 
 } // namespace kelvarra::engine

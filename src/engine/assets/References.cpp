@@ -1,7 +1,5 @@
 #include "engine/assets/References.h"
 
-#include <stdexcept>
-
 namespace kelvarra::engine {
 
 Value replaceLeaves(const Value& value, const std::function<Value(const Value&)>& replace) {
@@ -24,19 +22,14 @@ Value replaceLeaves(const Value& value, const std::function<Value(const Value&)>
 
 Value replaceReferences(const Value& value, const ReferenceResolver& resolver) {
     return replaceLeaves(value, [&resolver](const Value& leaf) -> Value {
-        const std::string* const text = leaf.text();
-        if (text == nullptr || !(text->starts_with('@') || text->starts_with('&'))) {
-            return leaf;
+        const std::string_view text = leaf.text() != nullptr ? *leaf.text() : std::string_view();
+        if (text.starts_with(kResourceRoot)) {
+            return resolver.asset(text);
         }
-        const std::string_view rest = std::string_view(*text).substr(1);
-        if (rest.starts_with(text->front())) {
-            return std::string(rest);
+        if (text.starts_with('&') && resolver.object) {
+            return resolver.object(text.substr(1));
         }
-        const auto& resolve = text->front() == '@' ? resolver.asset : resolver.object;
-        if (!resolve) {
-            throw std::invalid_argument("the reference \"" + *text + "\" is out of place here");
-        }
-        return resolve(rest);
+        return text.starts_with('\\') ? Value(std::string(text.substr(1))) : leaf;
     });
 }
 

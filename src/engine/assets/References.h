@@ -4,11 +4,14 @@
 
 namespace kelvarra::engine {
 
-/// In content files, a text that starts with "@" is the path of an asset, and one that starts with "&" the path of an
-/// object. Doubling the sign gives a plain text that starts with it.
+/// What the path of every asset that content can refer to starts with.
+inline constexpr std::string_view kResourceRoot = "Res/";
+
+/// In content files, a text that starts with "Res/" is the path of an asset, and one that starts with "&" the path of
+/// an object. A backslash in front makes the rest a plain text.
 struct ReferenceResolver {
     std::function<Value(std::string_view path)> asset;
-    /// Where it is empty, references to objects are an error.
+    /// Where it is empty, texts that start with "&" stay as they are.
     std::function<Value(std::string_view path)> object;
 };
 

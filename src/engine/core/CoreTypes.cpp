@@ -26,7 +26,9 @@ Value objectStoodFor(const Value& given, const Type& /*wanted*/) {
 
 void declareWorldTypes() {
     declare<Object>("Object").coercion(objectStoodFor);
-    declare<Component>("Component").coercion(componentStoodFor).field("enabled", &Component::enabled, &Component::setEnabled);
+    declare<Component>("Component")
+        .coercion(componentStoodFor)
+        .field("enabled", &Component::enabled, &Component::setEnabled);
     declare<Transform, Component>("Transform");
 }
 

@@ -18,8 +18,11 @@ std::atomic<Engine*> g_currentEngine = nullptr;
 } // namespace
 
 Engine::Engine(EngineSettings settings)
-    : m_settings(std::move(settings)), m_assets(std::make_unique<Assets>()), m_physics(std::make_unique<Physics>()),
-      m_routines(std::make_unique<Routines>(m_time)), m_world(std::make_unique<World>(m_time)) {
+    : m_settings(std::move(settings)),
+      m_assets(std::make_unique<Assets>()),
+      m_physics(std::make_unique<Physics>()),
+      m_routines(std::make_unique<Routines>(m_time)),
+      m_world(std::make_unique<World>(m_time)) {
     if (exists()) {
         throw std::logic_error("an engine is already running");
     }
@@ -46,7 +49,9 @@ Engine& Engine::current() {
     return *engine;
 }
 
-bool Engine::exists() { return g_currentEngine != nullptr; }
+bool Engine::exists() {
+    return g_currentEngine != nullptr;
+}
 
 void Engine::frame(float realSeconds) {
     m_time.beginFrame(realSeconds);

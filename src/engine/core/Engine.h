@@ -66,7 +66,8 @@ public:
     Assets& assets() { return *m_assets; }
 
     /// This engine's one `T`, made on first use, from the engine if it has such a constructor.
-    template <class T> T& service() {
+    template <class T>
+    T& service() {
         if (T* const existing = findService<T>()) {
             return *existing;
         }
@@ -78,14 +79,18 @@ public:
     }
 
     /// Makes `instance` this engine's `T`. This is how a device's implementation of an interface comes in.
-    template <class T> T& provide(std::shared_ptr<T> instance) {
+    template <class T>
+    T& provide(std::shared_ptr<T> instance) {
         T& provided = *instance;
         m_services.push_back({typeid(T), std::move(instance)});
         return provided;
     }
 
     /// This engine's `T`, or null when none was made or provided.
-    template <class T> T* findService() const { return static_cast<T*>(findService(typeid(T))); }
+    template <class T>
+    T* findService() const {
+        return static_cast<T*>(findService(typeid(T)));
+    }
 
 private:
     struct Service {
@@ -109,10 +114,21 @@ private:
 };
 
 /// Short ways to the current engine's parts.
-inline Time& frameTime() { return Engine::current().time(); }
-inline World& world() { return Engine::current().world(); }
-inline Physics& physics() { return Engine::current().physics(); }
-inline Assets& assets() { return Engine::current().assets(); }
-template <class T> T& service() { return Engine::current().service<T>(); }
+inline Time& frameTime() {
+    return Engine::current().time();
+}
+inline World& world() {
+    return Engine::current().world();
+}
+inline Physics& physics() {
+    return Engine::current().physics();
+}
+inline Assets& assets() {
+    return Engine::current().assets();
+}
+template <class T>
+T& service() {
+    return Engine::current().service<T>();
+}
 
 } // namespace kelvarra::engine

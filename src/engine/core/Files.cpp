@@ -2,13 +2,14 @@
 
 #include "engine/core/Strings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 namespace kelvarra::engine::files {
 namespace {

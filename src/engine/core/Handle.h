@@ -32,7 +32,8 @@ private:
 [[noreturn]] void throwNullHandle(const std::type_info& pointerType, bool wasDestroyed);
 
 /// A reference that turns null when its target is destroyed, and throws when it is used null.
-template <class T> class Handle {
+template <class T>
+class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}

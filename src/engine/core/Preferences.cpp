@@ -11,7 +11,8 @@
 namespace kelvarra::engine {
 namespace {
 
-template <class Number> Number parsedOr(const std::string& text, Number fallback) {
+template <class Number>
+Number parsedOr(const std::string& text, Number fallback) {
     Number number{};
     const char* const end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, number);
@@ -30,18 +31,26 @@ std::string Preferences::getString(const std::string& key, const std::string& fa
     return has(key) ? m_values.at(key) : fallback;
 }
 
-int Preferences::getInt(const std::string& key, int fallback) const { return parsedOr(getString(key), fallback); }
+int Preferences::getInt(const std::string& key, int fallback) const {
+    return parsedOr(getString(key), fallback);
+}
 
-float Preferences::getFloat(const std::string& key, float fallback) const { return parsedOr(getString(key), fallback); }
+float Preferences::getFloat(const std::string& key, float fallback) const {
+    return parsedOr(getString(key), fallback);
+}
 
 void Preferences::setString(const std::string& key, const std::string& value) {
     m_values[key] = value;
     save();
 }
 
-void Preferences::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+void Preferences::setInt(const std::string& key, int value) {
+    setString(key, std::to_string(value));
+}
 
-void Preferences::setFloat(const std::string& key, float value) { setString(key, nlohmann::json(value).dump()); }
+void Preferences::setFloat(const std::string& key, float value) {
+    setString(key, nlohmann::json(value).dump());
+}
 
 void Preferences::remove(const std::string& key) {
     m_values.erase(key);

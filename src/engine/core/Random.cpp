@@ -12,10 +12,16 @@ std::mt19937& generator() {
 
 } // namespace
 
-float between(float low, float high) { return low + (high - low) * std::uniform_real_distribution<float>()(generator()); }
+float between(float low, float high) {
+    return low + (high - low) * std::uniform_real_distribution<float>()(generator());
+}
 
-int below(int low, int high) { return low < high ? std::uniform_int_distribution(low, high - 1)(generator()) : low; }
+int below(int low, int high) {
+    return low < high ? std::uniform_int_distribution(low, high - 1)(generator()) : low;
+}
 
-void seed(unsigned value) { generator().seed(value); }
+void seed(unsigned value) {
+    generator().seed(value);
+}
 
 } // namespace kelvarra::engine::random

@@ -10,7 +10,8 @@ namespace kelvarra::engine {
 
 /// A list of listeners, called in the order they were added. A listener's failure is logged and the rest still run.
 /// Listeners may add and remove listeners: one added meanwhile waits for the next time, one removed is not called.
-template <class... Parameters> class Signal {
+template <class... Parameters>
+class Signal {
 public:
     using Listener = std::function<void(Parameters...)>;
 

@@ -1,14 +1,17 @@
 #include "engine/core/Strings.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 namespace kelvarra::engine {
 namespace {
 
-std::string_view fileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view fileNameOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 } // namespace
 
@@ -43,7 +46,9 @@ std::string_view fileStem(std::string_view path) {
     return name.substr(0, name.rfind('.'));
 }
 
-std::string_view fileSuffix(std::string_view path) { return fileNameOf(path).substr(fileStem(path).size()); }
+std::string_view fileSuffix(std::string_view path) {
+    return fileNameOf(path).substr(fileStem(path).size());
+}
 
 std::string readableName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

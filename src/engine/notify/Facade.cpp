@@ -21,7 +21,8 @@ struct Subscriber {
 
 enum class SubscriberKind { Mediator, Command };
 
-/// Nothing of a subscriber's or a proxy's runs under the lock, not even its destructor: a script's takes the script lock.
+/// Nothing of a subscriber's or a proxy's runs under the lock, not even its destructor: a script's takes the script
+/// lock.
 struct NotificationRegistry {
     std::mutex mutex;
     std::vector<std::shared_ptr<Subscriber>> subscribers;
@@ -62,8 +63,9 @@ struct NotificationRegistry {
     std::vector<std::shared_ptr<Subscriber>> interestedIn(const std::string& notification) {
         std::vector<std::shared_ptr<Subscriber>> found;
         const std::scoped_lock lock(mutex);
-        std::ranges::copy_if(subscribers, std::back_inserter(found),
-                             [&](const auto& subscriber) { return std::ranges::count(subscriber->interests, notification) != 0; });
+        std::ranges::copy_if(subscribers, std::back_inserter(found), [&](const auto& subscriber) {
+            return std::ranges::count(subscriber->interests, notification) != 0;
+        });
         return found;
     }
 
@@ -155,7 +157,9 @@ bool Facade::hasCommand(const std::string& notification) {
     return notificationRegistry().find(SubscriberKind::Command, notification) != nullptr;
 }
 
-void Facade::removeCommand(const std::string& notification) { notificationRegistry().take(SubscriberKind::Command, notification); }
+void Facade::removeCommand(const std::string& notification) {
+    notificationRegistry().take(SubscriberKind::Command, notification);
+}
 
 void Facade::clear() {
     NotificationRegistry& registry = notificationRegistry();

@@ -7,7 +7,8 @@ namespace kelvarra::engine {
 /// Stands between a view and the notifications that concern it.
 class Mediator {
 public:
-    explicit Mediator(std::string name = "Mediator", Value view = {}) : m_name(std::move(name)), m_view(std::move(view)) {}
+    explicit Mediator(std::string name = "Mediator", Value view = {})
+        : m_name(std::move(name)), m_view(std::move(view)) {}
     virtual ~Mediator() = default;
 
     /// What it is registered under.

@@ -9,13 +9,21 @@
 
 namespace kelvarra::engine {
 
-glm::vec3 Collider::worldCenter() const { return transform().toWorld(center); }
+glm::vec3 Collider::worldCenter() const {
+    return transform().toWorld(center);
+}
 
-void Collider::OnEnable() { physics().add(*this); }
+void Collider::OnEnable() {
+    physics().add(*this);
+}
 
-void Collider::OnDisable() { physics().remove(*this); }
+void Collider::OnDisable() {
+    physics().remove(*this);
+}
 
-glm::vec3 BoxCollider::worldHalfSize() const { return glm::abs(size * transform().scale()) / 2.0F; }
+glm::vec3 BoxCollider::worldHalfSize() const {
+    return glm::abs(size * transform().scale()) / 2.0F;
+}
 
 std::optional<SurfacePoint> BoxCollider::intersect(const Ray& ray) const {
     const glm::quat rotation = transform().rotation();

@@ -14,7 +14,9 @@ class RigidBody;
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
-constexpr bool hasLayer(LayerMask mask, int layer) { return ((mask >> static_cast<unsigned>(layer)) & 1U) != 0; }
+constexpr bool hasLayer(LayerMask mask, int layer) {
+    return ((mask >> static_cast<unsigned>(layer)) & 1U) != 0;
+}
 
 struct RayHit {
     glm::vec3 point{0};

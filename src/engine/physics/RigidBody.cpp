@@ -11,8 +11,12 @@ void RigidBody::push(const glm::vec3& force) {
     }
 }
 
-void RigidBody::OnEnable() { physics().add(*this); }
+void RigidBody::OnEnable() {
+    physics().add(*this);
+}
 
-void RigidBody::OnDisable() { physics().remove(*this); }
+void RigidBody::OnDisable() {
+    physics().remove(*this);
+}
 
 } // namespace kelvarra::engine

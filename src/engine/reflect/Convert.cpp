@@ -14,7 +14,13 @@ constexpr const char* kChannelNames[] = {"r", "g", "b", "a"};
 constexpr std::string_view kVectorKinds[] = {"", "", "Vector2", "Vector3", "Vector4"};
 
 glm::vec4 colourFromHex(const std::string& text) {
-    const std::string digits = text.size() == std::size("rrggbb") ? text + "ff" : text;
+    std::string digits = text;
+    if (text.size() == std::size("rgb")) {
+        digits = {text[0], text[1], text[1], text[2], text[2], text[3], text[3]};
+    }
+    if (digits.size() == std::size("rrggbb")) {
+        digits += "ff";
+    }
     const char* const end = digits.data() + digits.size();
     std::uint32_t bits = 0;
     if (digits.size() != std::size("rrggbbaa") || digits[0] != '#' ||
@@ -110,7 +116,8 @@ std::string Convert<std::string>::from(const Value& value) {
     return *value.text();
 }
 
-template <class Vector> Vector ConvertVector<Vector>::from(const Value& value) {
+template <class Vector>
+Vector ConvertVector<Vector>::from(const Value& value) {
     if constexpr (std::is_same_v<Vector, glm::vec4>) {
         if (value.text() != nullptr) {
             return colourFromHex(*value.text());
@@ -128,7 +135,8 @@ template <class Vector> Vector ConvertVector<Vector>::from(const Value& value) {
     return vector;
 }
 
-template <class Vector> Value ConvertVector<Vector>::to(const Vector& vector) {
+template <class Vector>
+Value ConvertVector<Vector>::to(const Vector& vector) {
     Value::Record record{{}, kVectorKinds[Vector::length()]};
     for (glm::length_t i = 0; i < Vector::length(); ++i) {
         record.entries.emplace_back(kAxisNames[i], static_cast<double>(vector[i]));

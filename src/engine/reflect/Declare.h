@@ -49,7 +49,8 @@ Callable memberCallable(Member Owner::*member) {
 } // namespace detail
 
 /// Wraps a function, a lambda or a member of `Self`, with its conversions deduced.
-template <class Self = void, class Function> Callable makeCallable(Function function) {
+template <class Self = void, class Function>
+Callable makeCallable(Function function) {
     if constexpr (std::is_same_v<Function, Callable>) {
         return function;
     } else if constexpr (std::is_member_pointer_v<Function>) {
@@ -60,34 +61,41 @@ template <class Self = void, class Function> Callable makeCallable(Function func
 }
 
 /// Adds members to the record of `T`.
-template <class T> class Members {
+template <class T>
+class Members {
 public:
     /// A data member that templates set and scripts read and write.
-    template <class Member, class Owner> Members& field(std::string name, Member Owner::*member) {
+    template <class Member, class Owner>
+    Members& field(std::string name, Member Owner::*member) {
         return field(std::move(name), member, [member](T& self, Member value) { self.*member = std::move(value); });
     }
-    template <class Getter, class Setter> Members& field(std::string name, Getter getter, Setter setter) {
+    template <class Getter, class Setter>
+    Members& field(std::string name, Getter getter, Setter setter) {
         return add({std::move(name), Field::Kind::Stored, makeCallable<T>(getter), makeCallable<T>(setter)});
     }
 
     /// A value that only scripts see; read-only without a setter.
-    template <class Getter, class Setter = Callable> Members& property(std::string name, Getter getter, Setter setter = {}) {
+    template <class Getter, class Setter = Callable>
+    Members& property(std::string name, Getter getter, Setter setter = {}) {
         return add({std::move(name), Field::Kind::Property, makeCallable<T>(getter), makeCallable<T>(setter)});
     }
 
     /// A method, or a static function. One name may be declared once for each number of parameters.
-    template <class Function> Members& method(const std::string& name, Function function) {
+    template <class Function>
+    Members& method(const std::string& name, Function function) {
         typeOf<T>().addMethod(name, makeCallable<T>(function));
         return *this;
     }
 
     /// Lets scripts call `new`. With no parameters, it also lets an asset file name the type.
-    template <class... Parameters> Members& constructor() {
+    template <class... Parameters>
+    Members& constructor() {
         return method("new", [](Parameters... parameters) { return std::make_shared<T>(std::move(parameters)...); });
     }
 
     /// A static or global variable.
-    template <class Variable> Members& variable(std::string name, Variable* address) {
+    template <class Variable>
+    Members& variable(std::string name, Variable* address) {
         return staticProperty(
             std::move(name), [address]() -> Variable& { return *address; },
             [address](Variable value) { *address = std::move(value); });
@@ -101,8 +109,11 @@ public:
     }
 
     /// Lets another kind of value stand for a `T`, as a texture does for a sprite.
-    template <class Function> Members& convertibleFrom(Function function) {
-        return coercion([convert = makeCallable(function)](const Value& given, const Type&) { return convert.call({&given, 1}); });
+    template <class Function>
+    Members& convertibleFrom(Function function) {
+        return coercion([convert = makeCallable(function)](const Value& given, const Type&) {
+            return convert.call({&given, 1});
+        });
     }
     Members& coercion(Type::Coercion coercion) {
         typeOf<T>().setCoercion(std::move(coercion));
@@ -117,12 +128,15 @@ private:
 };
 
 /// Records that a `T` is a `Base`.
-template <class T, class Base> void declareBase() {
-    typeOf<T>().setBase(typeOf<Base>(), [](void* address) -> void* { return static_cast<Base*>(static_cast<T*>(address)); });
+template <class T, class Base>
+void declareBase() {
+    typeOf<T>().setBase(typeOf<Base>(),
+                        [](void* address) -> void* { return static_cast<Base*>(static_cast<T*>(address)); });
 }
 
 /// Names a type. `Members<T>()` adds to one that has been declared elsewhere.
-template <class T, class Base = void> Members<T> declare(std::string name) {
+template <class T, class Base = void>
+Members<T> declare(std::string name) {
     typeOf<T>().setName(std::move(name));
     if constexpr (!std::is_void_v<Base>) {
         declareBase<T, Base>();
@@ -130,7 +144,8 @@ template <class T, class Base = void> Members<T> declare(std::string name) {
     return {};
 }
 
-template <class Enum> void declareEnum(std::string name, std::initializer_list<std::pair<const char*, Enum>> enumerators) {
+template <class Enum>
+void declareEnum(std::string name, std::initializer_list<std::pair<const char*, Enum>> enumerators) {
     Members<Enum> members = declare<Enum>(std::move(name));
     for (const auto& [enumeratorName, enumerator] : enumerators) {
         members.constant(enumeratorName, toValue(enumerator));

@@ -90,7 +90,8 @@ private:
     std::map<std::string, Method, std::less<>> m_methods;
 };
 
-template <class T> Type& typeOf() {
+template <class T>
+Type& typeOf() {
     static Type& type = Type::of(typeid(T));
     return type;
 }

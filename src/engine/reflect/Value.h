@@ -83,7 +83,8 @@ public:
     [[noreturn]] void reject(std::string_view wanted) const;
 
 private:
-    template <class T> const T* shared() const {
+    template <class T>
+    const T* shared() const {
         const auto* const pointer = std::get_if<std::shared_ptr<const T>>(&m_content);
         return pointer != nullptr ? pointer->get() : nullptr;
     }

@@ -39,7 +39,9 @@ Object& Component::object() const {
     return *m_object;
 }
 
-Transform& Component::transform() const { return object().transform(); }
+Transform& Component::transform() const {
+    return object().transform();
+}
 
 void Component::setEnabled(bool enabled) {
     m_enabled = enabled;
@@ -54,13 +56,17 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return startListed(std::move(routine), m_routines);
 }
 
-void Component::stopRoutines() { stopListed(m_routines); }
+void Component::stopRoutines() {
+    stopListed(m_routines);
+}
 
 RoutineHandle Component::callLater(float delay, std::function<void()> action) {
     return m_retired ? RoutineHandle() : startListed(delayedCall(delay, std::move(action)), m_calls);
 }
 
-void Component::cancelCalls() { stopListed(m_calls); }
+void Component::cancelCalls() {
+    stopListed(m_calls);
+}
 
 void Component::destroy(float delay) {
     world().destroyLater(delay, [self = Handle(this)] {

@@ -13,7 +13,9 @@ std::unordered_map<const Type*, ComponentFactory>& componentFactories() {
 
 } // namespace
 
-void setComponentFactory(const Type& type, ComponentFactory factory) { componentFactories()[&type] = factory; }
+void setComponentFactory(const Type& type, ComponentFactory factory) {
+    componentFactories()[&type] = factory;
+}
 
 std::unique_ptr<Component> makeComponent(const Type& type) {
     const auto found = componentFactories().find(&type);

@@ -15,7 +15,8 @@ std::unique_ptr<Component> makeComponent(const Type& type);
 /// Lets templates and scripts add a `T` by `name`. An abstract base is declared with plain `declare`.
 ///
 ///     declareComponent<Turret>("Turret").field("range", &Turret::range).field("barrel", &Turret::barrel);
-template <class T, class Base = Component> Members<T> declareComponent(std::string name) {
+template <class T, class Base = Component>
+Members<T> declareComponent(std::string name) {
     setComponentFactory(typeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     return declare<T, Base>(std::move(name));
 }

@@ -30,7 +30,8 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const glm::vec3 ahead = glm::normalize(forward);
     glm::vec3 right = glm::cross(up, ahead);
     if (glm::length(right) < kNegligible) {
-        right = std::abs(ahead.y) > std::abs(ahead.x) ? glm::cross(ahead, glm::cross(kRight, ahead)) : glm::cross(kUp, ahead);
+        right = std::abs(ahead.y) > std::abs(ahead.x) ? glm::cross(ahead, glm::cross(kRight, ahead))
+                                                      : glm::cross(kUp, ahead);
     }
     right = glm::normalize(right);
     return glm::quat_cast(glm::mat3(right, glm::cross(ahead, right), ahead));

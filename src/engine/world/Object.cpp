@@ -11,7 +11,9 @@
 
 namespace kelvarra::engine {
 
-Object::Object(std::string name) : m_name(std::move(name)), m_components{&m_transform} { m_transform.m_object = this; }
+Object::Object(std::string name) : m_name(std::move(name)), m_components{&m_transform} {
+    m_transform.m_object = this;
+}
 
 Object& Object::create(std::string name, Object* parent) {
     Object& object = world().adopt(std::unique_ptr<Object>(new Object(std::move(name))));
@@ -80,7 +82,9 @@ Object& Object::child(std::size_t index) const {
     return *m_children[index];
 }
 
-std::vector<Object*>& Object::siblings() const { return m_parent != nullptr ? m_parent->m_children : world().m_roots; }
+std::vector<Object*>& Object::siblings() const {
+    return m_parent != nullptr ? m_parent->m_children : world().m_roots;
+}
 
 std::size_t Object::siblingIndex() const {
     return static_cast<std::size_t>(std::ranges::find(siblings(), this) - siblings().begin());
@@ -121,7 +125,9 @@ void Object::makePersistent() {
     m_scene.clear();
 }
 
-Component& Object::addComponent(const Type& type) { return attach(makeComponent(type)); }
+Component& Object::addComponent(const Type& type) {
+    return attach(makeComponent(type));
+}
 
 Component& Object::attach(std::unique_ptr<Component> component) {
     if (m_dying) {

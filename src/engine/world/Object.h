@@ -54,7 +54,8 @@ public:
     /// An index past the end makes it the last.
     void setSiblingIndex(std::size_t index);
 
-    /// Follows a "/"-separated path of child names, inactive ones included; "." stays and ".." goes up. Null if missing.
+    /// Follows a "/"-separated path of child names, inactive ones included; "." stays and ".." goes up. Null if
+    /// missing.
     Object* find(std::string_view path);
     /// Like `find`, but throws std::out_of_range.
     Object& at(std::string_view path);
@@ -64,7 +65,8 @@ public:
     /// Lets the tree that holds this object survive scene changes.
     void makePersistent();
 
-    template <class T, class... Arguments> T& addComponent(Arguments&&... arguments) {
+    template <class T, class... Arguments>
+    T& addComponent(Arguments&&... arguments) {
         return static_cast<T&>(attach(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
     /// Throws std::invalid_argument unless `type` was declared as a component.
@@ -76,7 +78,8 @@ public:
     Component* getComponent(const Type& type) const;
 
     /// The first component that is a `T`, which may be any interface; null when there is none.
-    template <class T> T* getComponent() const {
+    template <class T>
+    T* getComponent() const {
         for (Component* component : m_components) {
             if (auto* const match = dynamic_cast<T*>(component)) {
                 return match;
@@ -85,30 +88,35 @@ public:
         return nullptr;
     }
     /// Like `getComponent`, but throws std::out_of_range.
-    template <class T> T& component() const {
+    template <class T>
+    T& component() const {
         T* const found = getComponent<T>();
         if (found == nullptr) {
             throwMissing(typeid(T));
         }
         return *found;
     }
-    template <class T> std::vector<T*> getComponents() const {
+    template <class T>
+    std::vector<T*> getComponents() const {
         std::vector<T*> found;
         appendComponents(found);
         return found;
     }
     /// On this object and below it, depth first.
-    template <class T> std::vector<T*> getComponentsInChildren(Search search = Search::ActiveOnly) const {
+    template <class T>
+    std::vector<T*> getComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
         visit([&found](const Object& object) { object.appendComponents(found); }, search);
         return found;
     }
-    template <class T> T* getComponentInChildren(Search search = Search::ActiveOnly) const {
+    template <class T>
+    T* getComponentInChildren(Search search = Search::ActiveOnly) const {
         const std::vector<T*> found = getComponentsInChildren<T>(search);
         return found.empty() ? nullptr : found.front();
     }
     /// On this object or the nearest ancestor that has one.
-    template <class T> T* getComponentInParents() const {
+    template <class T>
+    T* getComponentInParents() const {
         T* const own = getComponent<T>();
         return own != nullptr || m_parent == nullptr ? own : m_parent->getComponentInParents<T>();
     }
@@ -129,7 +137,8 @@ private:
 
     explicit Object(std::string name);
 
-    template <class T> void appendComponents(std::vector<T*>& found) const {
+    template <class T>
+    void appendComponents(std::vector<T*>& found) const {
         for (Component* component : m_components) {
             if (auto* const match = dynamic_cast<T*>(component)) {
                 found.push_back(match);

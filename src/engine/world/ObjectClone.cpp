@@ -33,7 +33,9 @@ public:
         for (const Value& original : m_components) {
             for (const Field* field : original.instance()->type->storedFields()) {
                 const Value content = field->get.call({&original, 1});
-                const Value arguments[] = {redirected(original), replaceLeaves(content, [this](const Value& leaf) { return redirected(leaf); })};
+                const Value arguments[] = {redirected(original), replaceLeaves(content, [this](const Value& leaf) {
+                                               return redirected(leaf);
+                                           })};
                 field->set.call(arguments);
             }
         }

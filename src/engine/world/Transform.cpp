@@ -24,9 +24,13 @@ void Transform::setLocalScale(const glm::vec3& scale) {
     invalidate();
 }
 
-glm::quat Transform::rotation() const { return parent() != nullptr ? parent()->rotation() * m_localRotation : m_localRotation; }
+glm::quat Transform::rotation() const {
+    return parent() != nullptr ? parent()->rotation() * m_localRotation : m_localRotation;
+}
 
-glm::vec3 Transform::scale() const { return parent() != nullptr ? parent()->scale() * m_localScale : m_localScale; }
+glm::vec3 Transform::scale() const {
+    return parent() != nullptr ? parent()->scale() * m_localScale : m_localScale;
+}
 
 void Transform::setPosition(const glm::vec3& position) {
     setLocalPosition(parent() != nullptr ? parent()->toLocal(position) : position);

@@ -11,7 +11,8 @@ namespace kelvarra::engine {
 namespace {
 
 /// Destructors run only after the list is whole again, since they may create or destroy objects.
-template <class T> std::vector<std::unique_ptr<T>> takeDead(std::vector<std::unique_ptr<T>>& list) {
+template <class T>
+std::vector<std::unique_ptr<T>> takeDead(std::vector<std::unique_ptr<T>>& list) {
     std::vector<std::unique_ptr<T>> dead;
     for (std::unique_ptr<T>& entry : list) {
         if (!entry->alive()) {
@@ -42,14 +43,17 @@ void World::unloadScene(std::string name) {
     });
 }
 
-bool World::isLoaded(std::string_view sceneName) const { return std::ranges::count(m_scenes, sceneName) != 0; }
+bool World::isLoaded(std::string_view sceneName) const {
+    return std::ranges::count(m_scenes, sceneName) != 0;
+}
 
 void World::openScene(const SceneAsset& scene, SceneMode mode) {
     assemble([&] {
         // Built first, so that a scene that cannot be built leaves the old ones standing.
         const std::vector<Object*> built = scene.build();
         if (mode == SceneMode::Single) {
-            destroyRoots([&](const Object& root) { return !root.m_scene.empty() && std::ranges::count(built, &root) == 0; });
+            destroyRoots(
+                [&](const Object& root) { return !root.m_scene.empty() && std::ranges::count(built, &root) == 0; });
             m_scenes.clear();
         }
         m_scenes.push_back(scene.name());
@@ -173,7 +177,9 @@ Object& World::adopt(std::unique_ptr<Object> object) {
     return *m_objects.emplace_back(std::move(object));
 }
 
-Component& World::adopt(std::unique_ptr<Component> component) { return *m_components.emplace_back(std::move(component)); }
+Component& World::adopt(std::unique_ptr<Component> component) {
+    return *m_components.emplace_back(std::move(component));
+}
 
 void World::destroyLater(float delay, std::function<void()> carryOut) {
     m_destructions.push_back({m_time.now() + static_cast<double>(delay), std::move(carryOut)});

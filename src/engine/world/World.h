@@ -34,7 +34,8 @@ public:
     Object* find(std::string_view path) const;
     std::vector<Object*> findAllTagged(std::string_view tag) const;
     /// The `T` components of all active objects.
-    template <class T> std::vector<T*> findAll() const {
+    template <class T>
+    std::vector<T*> findAll() const {
         std::vector<T*> found;
         visitActive([&found](const Object& object) {
             const std::vector<T*> own = object.getComponents<T>();
