@@ -20,7 +20,7 @@ files[p.PICTURES .. "beam.svg"] = svg.picture(40, 20,
     '<rect x="-22" y="-9" width="44" height="18" fill="#fff" opacity="0.35"/><rect x="-22" y="-4" width="44" height="8" fill="#fff"/>')
 
 local function picture(name)
-    return "@" .. p.PICTURES .. name .. ".png"
+    return p.PICTURES .. name .. ".png"
 end
 
 --- An object that plays its children when it is played.
@@ -39,7 +39,7 @@ end
 local function add(folder, template)
     local path = ("Res/Prefabs/%s/%s.object"):format(folder, template.name)
     files[path] = template
-    return "@" .. path
+    return path
 end
 
 -- Bullets ---------------------------------------------------------------------------------------------------------------

@@ -19,7 +19,7 @@ local function addArsenal(unit)
     local path = figures.pathOf(unit)
     files["Res/Prefabs/Tower/" .. unit.skin .. ".object"] = {
         name = unit.skin,
-        components = {SkeletonVisual = {skeleton = "@" .. path .. ".skeleton", atlas = "@" .. path .. "_Atlas.asset"}},
+        components = {SkeletonVisual = {skeleton = path .. ".skeleton", atlas = path .. "_Atlas.asset"}},
     }
     for team = 0, #TEAM_COLORS do
         files[("Res/Animation/Tower/%s/base%d.svg"):format(unit.skin, team)] =
@@ -96,7 +96,7 @@ for team = 1, 2 do
     local function sprite(part, width, height, pivotHeight, order)
         local picture = ("Res/Art/Crystal/%s%d"):format(part, team)
         files[picture .. ".svg"] = svg.picture(width, height, svg.outlined(svg.use("scenery", part, {team = TEAM_COLORS[team]})))
-        return {picture = "@" .. picture .. ".png", pivot = {0.5, pivotHeight}, depthSorted = true, sortingOrder = order}
+        return {picture = picture .. ".png", pivot = {0.5, pivotHeight}, depthSorted = true, sortingOrder = order}
     end
     files["Res/Prefabs/Crystal/Magic_Shrine" .. team .. ".object"] = {
         name = "Magic_Shrine" .. team, layer = 15, rotation = FACING_THE_CAMERA,

@@ -147,13 +147,13 @@ local TWO_LANES = field.parse [[
 ]]
 
 files["Res/Art/poison.svg"] = svg.picture(400, 400, svg.use("ground", "poison"))
-local FUMES = "@Res/Prefabs/Magic/Fumes.object"
+local FUMES = "Res/Prefabs/Magic/Fumes.object"
 local POISON_RING = {
     name = "PoisonRing",
     components = {PoisonRingController = {projTransform = "&Projector", fxs = {FUMES, FUMES}}},
     children = {{
         name = "Projector", layer = 15, scale = {23, 1, 1},
-        components = {GroundProjector = {picture = "@Res/Art/poison.png", sizeFromScale = true, surround = "#6a2a9c80"}},
+        components = {GroundProjector = {picture = "Res/Art/poison.png", sizeFromScale = true, surround = "#6a2a9c80"}},
     }},
 }
 
@@ -165,7 +165,7 @@ local function addGrid(name, bytesPath, map)
     files["Res/Level/" .. bytesPath] = field.gridBytes(map)
     files["Res/Prefabs/Battle/" .. name .. ".object"] = {
         name = name,
-        components = {Terrain = {gridWorldSize = {map.width, map.depth}, nodeRadius = 0.5, data = "@Res/Level/" .. bytesPath}},
+        components = {Terrain = {gridWorldSize = {map.width, map.depth}, nodeRadius = 0.5, data = "Res/Level/" .. bytesPath}},
     }
 end
 

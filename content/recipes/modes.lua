@@ -15,9 +15,11 @@ local function duel(mapInfo, more)
     return util.merge({mapInfo = mapInfo, gameType = SINGLE_ROOM, teams = {1, 1}, decks = true, arsenals = {}}, more or {})
 end
 
-local FACE_CARDS = util.map({601, 603, 9, 615, 626, 301, 628, 3, 633, 605, 7, 646}, function(id, index)
-    return timed(3 + 6 * (index - 1), 6, id)
-end)
+local function oneCardEvery(seconds)
+    return util.map({601, 603, 9, 615, 626, 301, 628, 3, 633, 605, 7, 646}, function(id, index)
+        return timed(3 + seconds * (index - 1), seconds, id)
+    end)
+end
 
 return {
     ["Res/Json/modes.json"] = {
@@ -29,8 +31,8 @@ return {
         player = {aiTime = 150, arenaLadder = 3, raceLevel = 1, cardAddFreq = 300, frame = 1},
         decks = {
             {601, 603, 615, 9, 626, 301, 608, 612, 3, 618, 629, 302, 16, 5},
-            {628, 610, 644, 11, 633, 303, 640, 636, 10, 622, 605, 305, 17, 7},
-            {634, 650, 652, 14, 638, 304, 641, 648, 13, 631, 646, 12, 18, 19},
+            {628, 610, 644, 11, 633, 303, 640, 636, 10, 622, 605, 305, 17, 7, 18},
+            {634, 650, 652, 14, 638, 304, 641, 648, 13, 631, 646, 12, 19},
         },
         modes = {
             standard = duel({MapId = 0, MapSkin = 1, Catalog = 0}, {arsenals = {1, 2}}),
@@ -48,8 +50,8 @@ return {
             face = duel({
                 MapId = 6, MapSkin = 4, Catalog = 6, victory = WIN_IN_TIME,
                 RespawnList1 = {timed(5, 16, 601, 603), timed(21, 16, 601, 601)},
-                RespawnList2 = {timed(5, 16, 628, 634, 603), timed(21, 16, 628, 610, 634)},
-                CardList1 = FACE_CARDS, CardList2 = FACE_CARDS,
+                RespawnList2 = {timed(5, 16, 628, 603), timed(21, 16, 628, 634, 634)},
+                CardList1 = oneCardEvery(5), CardList2 = oneCardEvery(12),
             }, {teams = {1}, decks = false}),
             team = {mapInfo = {MapId = 0, MapSkin = 3, Catalog = 0}, gameType = DOUBLE_ROOM, teams = {3, 3}, decks = false, arsenals = {}},
         },

@@ -52,7 +52,7 @@ local function prop(theme, name, x, z, scale)
     return {
         name = name, layer = SCENERY_LAYER, position = {x, 0, z}, rotation = {40, 0, 0}, scale = scale,
         components = {
-            SpriteVisual = {picture = "@" .. pictureOf(theme, name) .. ".png", pivot = {0.5, 0.5 - below / height}, depthSorted = true},
+            SpriteVisual = {picture = pictureOf(theme, name) .. ".png", pivot = {0.5, 0.5 - below / height}, depthSorted = true},
         },
     }
 end
@@ -61,7 +61,7 @@ local function decal(theme, name, x, z, order, more)
     return {
         name = name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
         components = {
-            SpriteVisual = {picture = "@" .. pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order},
+            SpriteVisual = {picture = pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order},
         },
     }
 end
@@ -103,7 +103,7 @@ local function ground(name, theme, width, depth, order, more)
         name = name, layer = GROUND_LAYER,
         components = util.merge({
             MeshVisual = {
-                shape = "Plane", size = {width, depth}, picture = "@" .. pictureOf(theme, "turf") .. ".png", tile = 4,
+                shape = "Plane", size = {width, depth}, picture = pictureOf(theme, "turf") .. ".png", tile = 4,
                 sortingLayer = "Terrain", sortingOrder = order, color = more.color,
             },
         }, more.components or {}),

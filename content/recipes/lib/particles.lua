@@ -12,7 +12,7 @@ local function pattern(name, picture, fieldsFor, height)
     return function(color, radius, changes)
         local fields = util.merge({picture = picture, color = color, colorOverLife = FADE_OUT, depthSorted = true,
             sortingOrder = 600}, fieldsFor(radius), changes or {})
-        fields.picture = "@" .. particles.PICTURES .. fields.picture .. ".png"
+        fields.picture = particles.PICTURES .. fields.picture .. ".png"
         return {name = name, layer = 15, position = {0, height or 0, 0}, components = {ParticleEmitter = fields}}
     end
 end

@@ -8,7 +8,7 @@ local SKELETON = 634
 return {
     shared = {kind = terms.Kind.Soldier, race = terms.Race.Demon, armor = Armor.Ground, speed = 2.1, scale = 0.9},
     {
-        id = SKELETON, name = "Skeleton", skin = "Skeleton", cost = 1, role = Role.Melee, hp = 230, range = 0.6,
+        id = SKELETON, name = "Skeleton", skin = "Skeleton", cost = 1, role = Role.Melee, hp = 280, range = 0.6,
         speed = 2.4, scale = 0.75, height = 96, text = "Brittle, but nearly free.",
         attack = moves.melee(32, 1, "swing"),
         figure = {head = "boneHead", body = "ribs", arms = "boneArm", legs = "boneLeg", weapon = "dagger", offhand = "buckler"},
@@ -69,9 +69,9 @@ return {
         figure = {rig = "hoverer", body = "iceBody", wings = "iceShard"},
     },
     {
-        id = 650, name = "Imp", skin = "Imp", cost = 2, role = Role.Melee, hp = 260, range = 0.7, speed = 3,
+        id = 650, name = "Imp", skin = "Imp", cost = 2, role = Role.Melee, hp = 380, range = 0.7, speed = 3,
         armor = Armor.Air, height = 92, text = "Flies, bites, and bursts when it dies.",
-        attack = moves.melee(34, 1, "dive", {armor = 0}),
+        attack = moves.melee(44, 1, "dive", {armor = 0}),
         skill = {
             moves.hit(90, {shape = Shape.Circle, radius = 1.5, delay = 0, sound = "blast"}),
             name = "Last Laugh", time = 0.1, trigger = Trigger.OnDie, pose = "dive",
@@ -79,7 +79,7 @@ return {
         figure = {rig = "hoverer", body = "impBody", wings = "batWing", palette = {fur = "#8c5bc2"}},
     },
     {
-        id = 652, name = "Shade", skin = "Shade", cost = 3, role = Role.Melee, hp = 430, range = 0.7, speed = 2.9,
+        id = 652, name = "Shade", skin = "Shade", cost = 3, role = Role.Melee, hp = 560, range = 0.7, speed = 2.9,
         text = "Arrives unseen and strikes twice.",
         attack = moves.melee(42, 1.1, "thrust", {hits = {0, 0.2}}),
         skill = {

@@ -15,14 +15,14 @@ local SOLDIER_CARDS = 1
 return {
     shared = {scale = 0.91},
     {
-        id = 2001, name = "Crystal", skin = "Crystal", kind = Kind.Building, armor = Armor.Building, hp = 6000,
+        id = 2001, name = "Crystal", skin = "Crystal", kind = Kind.Building, armor = Armor.Building, hp = 11000,
         range = 3.5, vision = 9, width = 66, height = 225,
-        attack = moves.shot(60, 1.4, "cast", "arcane_attack", {hurt = terms.Hurt.Building}),
+        attack = moves.shot(110, 1.2, "cast", "arcane_attack", {hurt = terms.Hurt.Building}),
     },
     {
-        id = 2002, name = "Watchtower", skin = "Watchtower", kind = Kind.Building, armor = Armor.Building, hp = 2600,
+        id = 2002, name = "Watchtower", skin = "Watchtower", kind = Kind.Building, armor = Armor.Building, hp = 5000,
         range = 4.2, vision = 8, scale = 1.1, width = 40, height = 128,
-        attack = moves.shot(75, 1.3, "pulse", "magic_tower_attack", {hurt = terms.Hurt.Building}),
+        attack = moves.shot(140, 1.3, "pulse", "magic_tower_attack", {hurt = terms.Hurt.Building}),
         figure = {rig = "tower", body = "stoneTower", top = "orb", topHeight = 126},
     },
     {
