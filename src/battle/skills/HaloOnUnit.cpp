@@ -1,0 +1,30 @@
+#include "battle/skills/HaloOnUnit.h"
+
+#include "battle/Required.h"
+#include "battle/units/BattleUnitObject.h"
+
+namespace kelvarra {
+
+HaloOnUnit::HaloOnUnit(Halo& halo, BattleUnitObject& target) : m_halo(&halo), m_target(&target) {
+    ++halo.m_memberships;
+    target.countStatuses(GetEffects(), 1);
+}
+
+void HaloOnUnit::SetView(std::shared_ptr<BuffVisual> view) {
+    ++required(view, "the aura's view").m_nUseCount;
+    m_view = std::move(view);
+}
+
+void HaloOnUnit::Stop() {
+    m_target->countStatuses(m_halo->row().m_stHitEffects, -1);
+}
+
+void HaloOnUnit::Remove() {
+    --m_halo->m_memberships;
+    Stop();
+    if (m_view) {
+        --m_view->m_nUseCount;
+    }
+}
+
+} // namespace kelvarra

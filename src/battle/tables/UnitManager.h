@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/tables/UnitBase.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace kelvarra {
+
+/// The catalogue of unit definitions. Load it after the cards, and never during a battle.
+class UnitManager {
+public:
+    static UnitManager& Instance();
+
+    /// Replaces the catalogue by "Json/basic_cards_unit.json". Throws TableError; the rows before the bad one stay.
+    bool Init();
+    /// The same from a table at hand.
+    void load(const TableItem& table);
+    bool Inited() const { return m_bInited; }
+
+    const UnitBase* getUnitBaseById(int id) const;
+
+private:
+    std::unordered_map<int, std::shared_ptr<const UnitBase>> m_listUnit;
+    bool m_bInited = false;
+};
+
+} // namespace kelvarra
