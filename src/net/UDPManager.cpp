@@ -1,8 +1,8 @@
 #include "net/UDPManager.h"
 
 #include "battle/GameData.h"
-#include "battle/Required.h"
 #include "battle/KnownIds.h"
+#include "battle/Required.h"
 #include "engine/notify/Facade.h"
 #include "net/Envelope.h"
 #include "net/socket/UDPClientUtils.h"
@@ -179,7 +179,8 @@ void UDPManager::SendCommand() {
     {
         const std::scoped_lock lock(m_lock);
         const auto oldest = m_listCachedSendCommand.begin();
-        upload.mutable_ops()->Add(oldest, oldest + std::min(std::ssize(m_listCachedSendCommand), kMaxCommandsPerUpload));
+        upload.mutable_ops()->Add(oldest,
+                                  oldest + std::min(std::ssize(m_listCachedSendCommand), kMaxCommandsPerUpload));
     }
     SendData(upload, Packet::GAME);
 }

@@ -97,9 +97,7 @@ public:
     std::atomic<bool> bShowResult = false;
 
     void GameToEnd(const std::vector<PlayerScorePacket>& scores, int score) override;
-    void GameToEnd(const std::vector<PlayerScorePacket>& scores) {
-        GameToEnd(scores, m_nScore);
-    }
+    void GameToEnd(const std::vector<PlayerScorePacket>& scores) { GameToEnd(scores, m_nScore); }
     void EndGame() override;
     void SendResult();
     void GameEndConfirm();

@@ -110,8 +110,9 @@ std::shared_ptr<const PlayerScorePacket> UDPManager::GetPlayerScore(int playerId
     if (!result) {
         return nullptr;
     }
-    const auto row = std::find_if(result->scores().begin(), result->scores().end(),
-                                  [playerId](const PlayerScorePacket& candidate) { return candidate.playerid() == playerId; });
+    const auto row =
+        std::find_if(result->scores().begin(), result->scores().end(),
+                     [playerId](const PlayerScorePacket& candidate) { return candidate.playerid() == playerId; });
     return row == result->scores().end() ? nullptr : std::shared_ptr<const PlayerScorePacket>(result, &*row);
 }
 

@@ -116,9 +116,11 @@ private:
 class TCPClientUtils::Receiver {
 public:
     Receiver(const TCPClientUtils& client, OnTCPInitedDelegate onInited, OnTCPReceiveDataDelegate onReceiveData)
-        : m_channel(client.m_channel), m_attemptInterval(client.m_attemptInterval),
+        : m_channel(client.m_channel),
+          m_attemptInterval(client.m_attemptInterval),
           m_server(makeEndpoint<asio::ip::tcp>(GameConfig::TcpClient, GameConfig::TcpPort)),
-          m_OnInited(std::move(onInited)), m_OnReceiveData(std::move(onReceiveData)) {}
+          m_OnInited(std::move(onInited)),
+          m_OnReceiveData(std::move(onReceiveData)) {}
 
     void operator()(const std::stop_token& stop) {
         const std::stop_callback quitOnStop(stop, [this] { m_channel->quit(); });

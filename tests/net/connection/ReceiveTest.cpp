@@ -7,8 +7,8 @@ namespace {
 
 TEST_F(Connection, FramesAreQueuedOnlyInTurn) {
     initOnline();
-    const std::vector<std::pair<std::vector<int>, std::size_t>> offers{
-        {{2}, 0}, {{1, 2, 3}, 3}, {{3, 4}, 4}, {{6}, 4}, {{6, 5}, 5}, {{5, 6}, 6}};
+    const std::vector<std::pair<std::vector<int>, std::size_t>> offers{{{2}, 0}, {{1, 2, 3}, 3}, {{3, 4}, 4},
+                                                                       {{6}, 4}, {{6, 5}, 5},    {{5, 6}, 6}};
     for (const auto& [numbers, queued] : offers) {
         std::string frames;
         for (const int number : numbers) {

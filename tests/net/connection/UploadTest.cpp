@@ -61,7 +61,8 @@ TEST_F(Connection, NothingOfOneBattleReachesTheNext) {
     connection.gameCommand = Packet::Surrender;
     sendTick();
     connection.DrawCard = true;
-    hear<Packet::GamePacket>(Packet::GAME, "frames {frame: 1} clientSendStamp: 1 serverRecvStamp: 1 serverSendStamp: 1");
+    hear<Packet::GamePacket>(Packet::GAME,
+                             "frames {frame: 1} clientSendStamp: 1 serverRecvStamp: 1 serverSendStamp: 1");
     hear<Packet::GameResultPacket>(Packet::GAME_RESULT);
 
     initOnline();

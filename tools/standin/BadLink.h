@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace kelvarra::standin {
+
+/// How badly the network treats each datagram. The default is a perfect link.
+struct LinkFaults {
+    double loss = 0;                     ///< The chance that it never arrives.
+    double repeat = 0;                   ///< The chance that it arrives twice.
+    std::chrono::milliseconds jitter{0}; ///< Each copy is late by up to this much, which also reorders them.
+    std::uint32_t seed = 1;
+};
+
+/// Decides the fate of one datagram after another; the same seed gives the same fates.
+class BadLink {
+public:
+    explicit BadLink(const LinkFaults& faults) : m_faults(faults), m_random(faults.seed) {}
+
+    /// The delay of each copy of the next datagram that arrives.
+    std::vector<std::chrono::microseconds> nextDelays() {
+        if (happens(m_faults.loss)) {
+            return {};
+        }
+        std::vector<std::chrono::microseconds> delays(happens(m_faults.repeat) ? 2 : 1);
+        std::uniform_int_distribution<std::int64_t> lateness(0, std::chrono::microseconds(m_faults.jitter).count());
+        for (std::chrono::microseconds& delay : delays) {
+            delay = std::chrono::microseconds(lateness(m_random));
+        }
+        return delays;
+    }
+
+private:
+    bool happens(double chance) { return std::bernoulli_distribution(chance)(m_random); }
+
+    LinkFaults m_faults;
+    std::mt19937 m_random;
+};
+
+} // namespace kelvarra::standin
