@@ -8,6 +8,9 @@ namespace kelvarra::engine {
 
 /// A script assembly: the source texts of its modules, by module name ("screens.Login").
 struct ScriptBundle {
+    /// Where the application looks for it.
+    static constexpr const char* kPath = "hotfix/HotFix_Common.dll";
+
     std::map<std::string, std::string> modules;
 
     std::string encode() const;
