@@ -36,7 +36,7 @@ return {
         },
         modes = {
             standard = duel({MapId = 0, MapSkin = 1, Catalog = 0}, {arsenals = {1, 2}}),
-            speed = duel({MapId = 0, MapSkin = 5, Catalog = 2}, {arsenals = {1, 2}, player = {energyFreq = 50, cardAddFreq = 150}}),
+            speed = duel({MapId = 0, MapSkin = 5, Catalog = 2, victory = WIN_IN_TIME}, {arsenals = {1, 2}, player = {energyFreq = 50, cardAddFreq = 150}}),
             pick = duel({MapId = 4, MapSkin = 5, Catalog = 4}, {decks = false}),
             tutorial = duel({MapId = 99, MapSkin = 5, Catalog = 99}, {teams = {1}, decks = false}),
             defence = duel({
@@ -48,10 +48,10 @@ return {
                 },
             }, {teams = {1}, arsenals = {1, 4}}),
             face = duel({
-                MapId = 6, MapSkin = 4, Catalog = 6, victory = WIN_IN_TIME,
+                MapId = 6, MapSkin = 4, Catalog = 6, victory = HOLD_OUT,
                 RespawnList1 = {timed(5, 16, 601, 603), timed(21, 16, 601, 601)},
                 RespawnList2 = {timed(5, 16, 628, 603), timed(21, 16, 628, 634, 634)},
-                CardList1 = oneCardEvery(5), CardList2 = oneCardEvery(12),
+                CardList1 = oneCardEvery(5), CardList2 = oneCardEvery(9),
             }, {teams = {1}, decks = false}),
             team = {mapInfo = {MapId = 0, MapSkin = 3, Catalog = 0}, gameType = DOUBLE_ROOM, teams = {3, 3}, decks = false, arsenals = {}},
         },
