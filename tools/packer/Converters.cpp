@@ -2,6 +2,7 @@
 
 #include "engine/assets/References.h"
 #include "engine/core/Strings.h"
+#include "packer/Recipe.h"
 
 #include <algorithm>
 #include <set>
@@ -27,6 +28,7 @@ Files asPicture(const std::string& path, const std::string& bytes, const Files& 
 
 constexpr Converter kConverters[] = {
     {isDrawing, asPicture},
+    {isRecipe, runRecipe},
 };
 
 class Conversion {

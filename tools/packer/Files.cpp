@@ -3,6 +3,7 @@
 #include "engine/assets/Manifest.h"
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -43,6 +44,16 @@ std::size_t mirrorToFolder(const Files& files, const std::string& folder) {
         }
     }
     return written;
+}
+
+std::optional<std::string> moduleName(std::string_view folder, const std::string& path) {
+    constexpr std::string_view kSuffix = ".lua";
+    if (!path.starts_with(folder) || !path.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    std::string name = path.substr(folder.size(), path.size() - folder.size() - kSuffix.size());
+    std::ranges::replace(name, '/', '.');
+    return name;
 }
 
 void blaming(const std::string& path, const std::function<void()>& work) {

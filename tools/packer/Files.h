@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kelvarra::packer {
@@ -14,6 +15,9 @@ Files readFolder(const std::string& folder);
 
 /// Makes `folder` hold exactly `files`, touching only those that differ. Returns how many it wrote.
 std::size_t mirrorToFolder(const Files& files, const std::string& folder);
+
+/// The name by which Lua requires the file at `path`, if that is a script below `folder`.
+std::optional<std::string> moduleName(std::string_view folder, const std::string& path);
 
 /// Runs `work`, and puts `path` in front of the message of its failure.
 void blaming(const std::string& path, const std::function<void()>& work);

@@ -16,14 +16,10 @@ namespace kelvarra::packer {
 namespace {
 
 engine::ScriptBundle bundleScripts(const Files& sources) {
-    constexpr std::string_view kFolder = "scripts/";
-    constexpr std::string_view kSuffix = ".lua";
     engine::ScriptBundle bundle;
     for (const auto& [path, text] : sources) {
-        if (path.starts_with(kFolder) && path.ends_with(kSuffix)) {
-            std::string module = path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size());
-            std::ranges::replace(module, '/', '.');
-            bundle.modules[module] = text;
+        if (const auto name = moduleName("scripts/", path)) {
+            bundle.modules[*name] = text;
         }
     }
     return bundle;

@@ -110,7 +110,7 @@ beam("bantizan_attack", ROSE)
 beam("medicine_attack", LIFE)
 bullet("magic_tower_attack", WHITE, {}, {p.trail(WHITE, 0.14)}, {
     AnimationSkinChange = util.NO_FIELDS,
-    AnimationReload = {Path = "Animation/Bullets/orb/", FileName = "orb", Script = "&"},
+    AnimationReload = {Path = "Animation/Bullets/orb/", FileName = "orb", Script = "&."},
 })
 
 -- Spells ----------------------------------------------------------------------------------------------------------------
