@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = VersionHelper::ConvertVersionFileToString(model);
     kelvarra::VersionFileModel reread;
-    if (!VersionHelper::ParseVersionFile(written, reread) || VersionHelper::ConvertVersionFileToString(reread) != written) {
+    if (!VersionHelper::ParseVersionFile(written, reread) ||
+        VersionHelper::ConvertVersionFileToString(reread) != written) {
         std::abort();
     }
     return 0;

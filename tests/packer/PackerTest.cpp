@@ -33,11 +33,13 @@ TEST_F(PackerTest, FoldersBecomePackagesAManifestAndAnAssembly) {
         {"Res/Gray.mat", R"({"picture": "Res/Card.png"})"},
         {"scripts/screens/Login.lua", "return 1"},
     });
-    EXPECT_THAT(packed, ElementsAre(testing::Key("StreamingAssets"), testing::Key("hotfix/HotFix_Common.dll"),
-                                    testing::Key("res/card.png"), testing::Key("res/gray.mat"), testing::Key("res/parts.png")));
+    EXPECT_THAT(packed,
+                ElementsAre(testing::Key("StreamingAssets"), testing::Key("hotfix/HotFix_Common.dll"),
+                            testing::Key("res/card.png"), testing::Key("res/gray.mat"), testing::Key("res/parts.png")));
     EXPECT_THAT(engine::Manifest::decode(packed.at("StreamingAssets")).allDependencies("Res/Gray.mat"),
                 ElementsAre("res/parts.png", "res/card.png"));
-    EXPECT_EQ(engine::ScriptBundle::decode(packed.at("hotfix/HotFix_Common.dll")).modules.at("screens.Login"), "return 1");
+    EXPECT_EQ(engine::ScriptBundle::decode(packed.at("hotfix/HotFix_Common.dll")).modules.at("screens.Login"),
+              "return 1");
 }
 
 TEST_F(PackerTest, AFaultNamesTheFileAndTheCulprit) {
@@ -51,7 +53,8 @@ TEST_F(PackerTest, AFaultNamesTheFileAndTheCulprit) {
     };
     for (const auto& [json, culprit] : cases) {
         const Files sources{{"Res/Bad.object", json}};
-        EXPECT_THAT([&] { pack(sources); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::StartsWith("Res/Bad.object: "), HasSubstr(culprit))));
+        EXPECT_THAT([&] { pack(sources); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                testing::StartsWith("Res/Bad.object: "), HasSubstr(culprit))));
     }
     EXPECT_THROW(pack({{"Res/a.txt", ""}, {"Res/A.txt", ""}}), std::runtime_error);
 }

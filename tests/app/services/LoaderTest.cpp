@@ -51,7 +51,8 @@ TEST_F(LoaderTest, DependenciesAreReadInFourPasses) {
     install(m_installed, "Res/A.txt", "here now");
     std::vector<float> progress;
     RoutineManager::DoRoutine(AssetbundleLoader::LoadAsync(
-        "Res/A.txt", [&](const auto& asset) { progress.push_back(asset ? -1 : -2); }, [&](float value) { progress.push_back(value); }));
+        "Res/A.txt", [&](const auto& asset) { progress.push_back(asset ? -1 : -2); },
+        [&](float value) { progress.push_back(value); }));
     runFrames(20);
     EXPECT_THAT(m_log.errors(), inPasses);
     EXPECT_THAT(progress, ElementsAre(0.2F, 0.4F, 0.6F, 0.8F, 1, -1, 1));
@@ -99,7 +100,8 @@ TEST_F(LoaderTest, AnAssetIsDeliveredOnlyToABoundCallbackWithALivingParent) {
     engine::Object& doomed = engine::Object::create();
     SimpleLoader::LoadAsync<engine::TextAsset>("a.txt", &doomed, count);
     SimpleLoader::LoadAsync<engine::TextAsset>("a.txt", nullptr, count);
-    SimpleLoader::LoadAsync<engine::TextAsset>("a.txt", this, +[](const Text&) { ADD_FAILURE(); });
+    SimpleLoader::LoadAsync<engine::TextAsset>(
+        "a.txt", this, +[](const Text&) { ADD_FAILURE(); });
     SimpleLoader::LoadAsync<engine::TextAsset>("a.txt", this, count);
     doomed.destroyNow();
     runFrames(10);

@@ -29,7 +29,12 @@ TEST_F(SettingsTest, NewKeysFollowTheDefaultsAndValuesComeBackTrimmed) {
 TEST_F(SettingsTest, ABadKeyOrABadFileChangesNothing) {
     const std::string sound = *engine::files::read(m_file);
     const std::pair<std::string, const char*> cases[] = {
-        {sound, ""}, {sound, "a b"}, {sound, "1st"}, {sound, "a><b"}, {"<userDefaultRoot/>", "bgm"}, {"<userDefaultRoot><bgm>", "bgm"},
+        {sound, ""},
+        {sound, "a b"},
+        {sound, "1st"},
+        {sound, "a><b"},
+        {"<userDefaultRoot/>", "bgm"},
+        {"<userDefaultRoot><bgm>", "bgm"},
     };
     for (const auto& [content, key] : cases) {
         engine::files::write(m_file, content);

@@ -6,9 +6,10 @@
 #include "platform/http/CurlHttpClient.h"
 #include "support/EngineTest.h"
 
-#include <csignal>
 #include <httplib.h>
 #include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 namespace kelvarra {
@@ -34,15 +35,17 @@ public:
     using Fault = std::function<void(httplib::Response&)>;
 
     FileServer() {
-        m_http.Get(".*/(?:1\\.4|1\\.5|v|r2)/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(m_mutex);
-            const std::string name = m_asked.emplace_back(request.matches[1]);
-            if (const auto fault = m_faults.find(name); fault != m_faults.end()) {
-                m_faults.extract(fault).mapped()(response);
-            } else {
-                response.set_content(m_files[name], "text/plain");
-            }
-        });
+        m_http.Get(".*/(?:1\\.4|1\\.5|v|r2)/(.*)",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       const std::scoped_lock lock(m_mutex);
+                       const std::string name = m_asked.emplace_back(request.matches[1]);
+                       if (const auto fault = m_faults.find(name); fault != m_faults.end()) {
+                           m_faults.extract(fault).mapped()(response);
+                       } else {
+                           response.set_content(m_files[name], "text/plain");
+                       }
+                   });
+        m_http.set_keep_alive_max_count(1);
         m_port = m_http.bind_to_any_port("127.0.0.1");
         m_thread = std::jthread([this] { m_http.listen_after_bind(); });
         while (!m_http.is_running()) {
@@ -115,7 +118,9 @@ protected:
     /// Runs a check for up to twenty simulated seconds and tells what its callback got.
     std::string check() {
         std::string outcome = "no callback";
-        VersionMgr::instance->StartCheckVersion([&](bool success, bool hotfix) { outcome = !success ? "failed" : hotfix ? "new scripts" : "done"; });
+        VersionMgr::instance->StartCheckVersion([&](bool success, bool hotfix) {
+            outcome = !success ? "failed" : hotfix ? "new scripts" : "done";
+        });
         runFrames(20 * 64);
         return outcome;
     }
@@ -151,13 +156,14 @@ TEST_F(UpdateTest, LaterChecksInTheSameProcessFetchOnlyWhatChanged) {
     m_server.asked();
     EXPECT_EQ(check(), "done");
     EXPECT_EQ(check(), "done");
-    EXPECT_THAT(m_server.asked(), ElementsAre("update.txt", "VersionFile.txt", "res/a b.txt", "update.txt", "VersionFile.txt"));
+    EXPECT_THAT(m_server.asked(),
+                ElementsAre("update.txt", "VersionFile.txt", "res/a b.txt", "update.txt", "VersionFile.txt"));
     EXPECT_EQ(onDisk(), withVersionFile(release));
 }
 
 TEST_F(UpdateTest, OnlyAResourceAnswerStartsAnUpdate) {
     const std::tuple<const char*, const char*, std::size_t> cases[] = {
-        {"x,0,1.5,r2\r\n", "done", 0}, {"x,2,1.5,r2", "no callback", 0}, {"x,1,1.5", "done", 1},
+        {"x,0,1.5,r2\r\n", "done", 0}, {"x,2,1.5,r2", "no callback", 0},    {"x,1,1.5", "done", 1},
         {"x,one,1.5,r2", "done", 1},   {"file:///etc,1,1.5,r2", "done", 1},
     };
     for (const auto& [answer, outcome, errors] : cases) {
@@ -170,7 +176,9 @@ TEST_F(UpdateTest, OnlyAResourceAnswerStartsAnUpdate) {
 }
 
 TEST_F(UpdateTest, EveryKindOfFailedRequestIsRepeatedAfterItsPause) {
-    const auto answerWith = [](std::string body) { return [body](httplib::Response& response) { response.set_content(body, "text/plain"); }; };
+    const auto answerWith = [](std::string body) {
+        return [body](httplib::Response& response) { response.set_content(body, "text/plain"); };
+    };
     const Release release{{"a", "right"}};
     m_server.publish(release);
     m_client->outages = 2;

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+
 #include "engine/physics/RigidBody.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"

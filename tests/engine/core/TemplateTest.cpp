@@ -89,7 +89,8 @@ TEST_F(TemplateTest, AFaultyTemplateGivesNullAndOneClearLineAndLeavesNothingBehi
     };
     for (const auto& [json, message] : cases) {
         EXPECT_EQ(instantiate(json), nullptr) << message;
-        EXPECT_THAT(m_log.errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Gun.object"), testing::HasSubstr(message))));
+        EXPECT_THAT(m_log.errors(), testing::ElementsAre(
+                                        testing::AllOf(testing::HasSubstr("Gun.object"), testing::HasSubstr(message))));
         EXPECT_THAT(world().roots(), testing::IsEmpty());
     }
 }

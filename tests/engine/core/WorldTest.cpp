@@ -1,7 +1,8 @@
+#include "engine/world/World.h"
+
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/reflect/Json.h"
 #include "engine/world/DeclareComponent.h"
-#include "engine/world/World.h"
 #include "support/EngineTest.h"
 
 namespace kelvarra::engine {
@@ -43,7 +44,8 @@ class WorldTest : public test::EngineTest {
 protected:
     ~WorldTest() override { world().clear(); }
 
-    Recorder& record(const char* name, const char* during = "", std::function<void(Recorder&)> extra = {}, Object* parent = nullptr) {
+    Recorder& record(const char* name, const char* during = "", std::function<void(Recorder&)> extra = {},
+                     Object* parent = nullptr) {
         return Object::create(name, parent).addComponent<Recorder>(m_story, during, std::move(extra));
     }
     std::string story() { return std::exchange(m_story, {}); }
@@ -105,7 +107,8 @@ TEST_F(WorldTest, ObjectsMayBeDestroyedFromAnyCallback) {
         SCOPED_TRACE(callback);
         const Handle<Object> parent = Object::create();
         const Handle<Recorder> sibling = record("b", "", {}, parent.get());
-        const Handle<Recorder> killer = record("a", callback, [&](Recorder& self) { self.object().parent()->destroyNow(); }, parent.get());
+        const Handle<Recorder> killer = record(
+            "a", callback, [&](Recorder& self) { self.object().parent()->destroyNow(); }, parent.get());
         runFrames();
         if (killer) {
             killer->object().destroy();
@@ -114,7 +117,8 @@ TEST_F(WorldTest, ObjectsMayBeDestroyedFromAnyCallback) {
         EXPECT_FALSE(parent || sibling || killer);
         const std::string told = story();
         EXPECT_EQ(told.find("a.destroy"), told.rfind("a.destroy"));
-        EXPECT_THAT(told, testing::AllOf(HasSubstr("a.destroy"), HasSubstr("b.destroy"), testing::EndsWith("destroy ")));
+        EXPECT_THAT(told,
+                    testing::AllOf(HasSubstr("a.destroy"), HasSubstr("b.destroy"), testing::EndsWith("destroy ")));
     }
 }
 
@@ -127,7 +131,8 @@ TEST_F(WorldTest, TimedDestructionFollowsTheTimeScaleAndNullsHandles) {
     EXPECT_TRUE(object);
     runFrames(1, 0.125F);
     EXPECT_FALSE(object || transform);
-    EXPECT_THAT([&] { object->name(); }, testing::ThrowsMessage<std::logic_error>(HasSubstr("Object has been destroyed")));
+    EXPECT_THAT([&] { object->name(); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("Object has been destroyed")));
 }
 
 TEST_F(WorldTest, ARoutineEndsWithItsHostButALaterCallOutlastsInactivity) {
@@ -203,7 +208,9 @@ TEST_F(WorldTest, OnlyAChildLookupFindsInactiveObjects) {
     EXPECT_THROW(root.setParent(&leaf), std::invalid_argument);
 }
 
-MATCHER_P3(IsAt, x, y, z, "") { return glm::distance(arg, glm::vec3(x, y, z)) < 1e-3F; }
+MATCHER_P3(IsAt, x, y, z, "") {
+    return glm::distance(arg, glm::vec3(x, y, z)) < 1e-3F;
+}
 
 TEST_F(WorldTest, TransformsComposeAndReparentingKeepsTheWorldPlace) {
     Object& parent = Object::create();
