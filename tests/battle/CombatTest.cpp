@@ -128,9 +128,9 @@ TEST_F(Combat, RejectingBySquaresNeverChangesAnAnswer) {
         const Fix64 centre = FixVector3::Distance(origin, unit.m_fixv3LogicPosition);
         const Fix64 edge = edgeDistance(origin, unit);
 
-        ASSERT_EQ(distanceWithin(origin, unit.m_fixv3LogicPosition, centre), centre) << origin;
+        ASSERT_TRUE(isWithin(origin, unit.m_fixv3LogicPosition, centre)) << origin;
         ASSERT_FALSE(distanceBelow(origin, unit.m_fixv3LogicPosition, centre)) << origin;
-        ASSERT_EQ(edgeDistanceWithin(origin, unit, edge), edge) << origin;
+        ASSERT_TRUE(isEdgeWithin(origin, unit, edge)) << origin;
         ASSERT_FALSE(edgeDistanceWithin(origin, unit, edge - Fix64::FromRaw(1))) << origin;
     }
 }

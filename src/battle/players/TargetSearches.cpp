@@ -33,9 +33,11 @@ void TroopManager::collectInRange(BattleUnitObject& unit, const SkillTargetData&
     }
     const FixVector3 origin = unit.m_fixv3LogicPosition;
     forEachUnit(getTargetTroops(unit, stage), [&](BattleUnitObject& other) {
-        const std::optional<Fix64> distance = edgeDistanceWithin(origin, other, reach);
-        if (distance && isOpenToAttack(other) && stage.accepts(*other.m_unitBase)) {
-            found.emplace_back(&other, *distance);
+        if (!mayEdgeBeWithin(origin, other, reach) || !isOpenToAttack(other) || !stage.accepts(*other.m_unitBase)) {
+            return;
+        }
+        if (const Fix64 distance = edgeDistance(origin, other); distance <= reach) {
+            found.emplace_back(&other, distance);
         }
     });
 }

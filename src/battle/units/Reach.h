@@ -4,7 +4,6 @@
 #include "battle/units/BattleUnitObject.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace kelvarra {
 
@@ -16,47 +15,51 @@ namespace kelvarra {
 inline bool isSurelyBeyond(Fix64 square, Fix64 limit) {
     const auto rawSquare = static_cast<std::uint64_t>(square.raw());
     const auto bound = static_cast<std::uint64_t>(limit.raw()) + 1;
-    return rawSquare >> 50 == 0 && bound >> 31 == 0 && rawSquare << Fix64::FRACTIONAL_PLACES >= bound * bound;
+    return rawSquare << Fix64::FRACTIONAL_PLACES >= bound * bound && (rawSquare >> 50 | bound >> 31) == 0;
 }
 
-/// The distance between two points, if it is at most `limit`.
-inline std::optional<Fix64> distanceWithin(const FixVector3& a, const FixVector3& b, Fix64 limit) {
+/// Whether two points are at most `limit` apart.
+inline bool isWithin(const FixVector3& a, const FixVector3& b, Fix64 limit) {
     const Fix64 square = FixVector3::SqrMagnitude(a - b);
-    if (isSurelyBeyond(square, limit)) {
-        return std::nullopt;
-    }
-    const Fix64 distance = Fix64::Sqrt(square);
-    return distance <= limit ? std::optional(distance) : std::nullopt;
+    return !isSurelyBeyond(square, limit) && Fix64::Sqrt(square) <= limit;
 }
 
-/// The distance between two points, if it is strictly less than `limit`.
-inline std::optional<Fix64> distanceBelow(const FixVector3& a, const FixVector3& b, Fix64 limit) {
-    return distanceWithin(a, b, limit - Fix64::FromRaw(1));
+/// Whether two points are strictly less than `limit` apart.
+inline bool isCloserThan(const FixVector3& a, const FixVector3& b, Fix64 limit) {
+    return isWithin(a, b, limit - Fix64::FromRaw(1));
 }
 
 /// The distance on the ground from `origin` to the edge of `target`, whose footprint is wide and flat.
 Fix64 edgeDistance(const FixVector3& origin, const BattleUnitObject& target);
 
-/// That distance, if it is at most `reach`.
-inline std::optional<Fix64> edgeDistanceWithin(const FixVector3& origin, const BattleUnitObject& target, Fix64 reach) {
-    // No direction makes a unit wider than its full width.
+/// False only if that distance exceeds `reach`: no direction makes a unit wider than its full width.
+inline bool mayEdgeBeWithin(const FixVector3& origin, const BattleUnitObject& target, Fix64 reach) {
     const Fix64 widest = Fix64::Max(target.m_unitBase->m_unitWidth, Fix64::Zero);
-    if (isSurelyBeyond(FixVector2::SqrMagnitude((target.m_fixv3LogicPosition - origin).ground()), reach + widest)) {
-        return std::nullopt;
+    return !isSurelyBeyond(FixVector2::SqrMagnitude(target.m_fixv3LogicPosition.ground() - origin.ground()), reach + widest);
+}
+
+/// Whether that distance is at most `reach`.
+inline bool isEdgeWithin(const FixVector3& origin, const BattleUnitObject& target, Fix64 reach) {
+    if (!mayEdgeBeWithin(origin, target, reach)) {
+        return false;
     }
-    const Fix64 distance = edgeDistance(origin, target);
-    return distance <= reach ? std::optional(distance) : std::nullopt;
+    // An edge is never farther than its centre, so the angle matters only near the rim.
+    const bool isCentreWithin = FixVector2::Distance(target.m_fixv3LogicPosition.ground(), origin.ground()) <= reach;
+    return (isCentreWithin && target.m_unitBase->m_unitWidth >= 0) || edgeDistance(origin, target) <= reach;
 }
 
 /// The unit of `troops` nearest to `origin` by centre distance, at most `limit` away, that `accepts` agrees to.
 template <typename Filter>
-TargetObject nearestUnit(const std::vector<Troop*>& troops, const FixVector3& origin, Fix64 limit, Filter&& accepts) {
+TargetObject nearestUnit(const std::vector<Troop*>& troops, FixVector3 origin, Fix64 limit, Filter&& accepts) {
     TargetObject nearest;
     forEachUnit(troops, [&](BattleUnitObject& unit) {
-        const std::optional<Fix64> distance = distanceWithin(origin, unit.m_fixv3LogicPosition, limit);
-        if (distance && accepts(unit)) {
-            nearest = {&unit, *distance};
-            limit = *distance - Fix64::FromRaw(1);
+        const Fix64 square = FixVector3::SqrMagnitude(origin - unit.m_fixv3LogicPosition);
+        if (isSurelyBeyond(square, limit) || !accepts(unit)) {
+            return;
+        }
+        if (const Fix64 distance = Fix64::Sqrt(square); distance <= limit) {
+            nearest = {&unit, distance};
+            limit = distance - Fix64::FromRaw(1);
         }
     });
     return nearest;

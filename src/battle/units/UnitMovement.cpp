@@ -192,9 +192,8 @@ void BattleUnitObject::AdjustPosition() {
     }
     for (BattleUnitObject* other : GameData::g_troopManager.getMovableUnitList()) {
         const Fix64 contact = other->m_unitBase->m_unitBodyWidth + m_unitBase->m_unitBodyWidth;
-        const std::optional<Fix64> distance = distanceBelow(other->m_fixv3LogicPosition, m_fixv3LogicPosition, contact);
-        if (distance && mayPush(*other)) {
-            pushApart(*other, contact - *distance);
+        if (isCloserThan(other->m_fixv3LogicPosition, m_fixv3LogicPosition, contact) && mayPush(*other)) {
+            pushApart(*other, contact - FixVector3::Distance(other->m_fixv3LogicPosition, m_fixv3LogicPosition));
         }
     }
 }
