@@ -106,7 +106,7 @@ PlayerAI::Errand PlayerAI::startErrand() {
     }
     const Fix64 vision = hero().m_unitBase->m_unitVisionDistance;
     for (BattleUnitObject* unit : required(GameData::map().m_player, "the neutral player").m_listUnits) {
-        if (!unit->m_bKilled && distanceBelow(hero().m_fixv3LogicPosition, unit->m_fixv3LogicPosition, vision) &&
+        if (!unit->m_bKilled && isCloserThan(hero().m_fixv3LogicPosition, unit->m_fixv3LogicPosition, vision) &&
             isWorthAnErrand(*unit)) {
             hero().MoveToTarget(*unit);
             m_lockTreasure = unit;

@@ -6,11 +6,15 @@
 
 namespace kelvarra {
 
+[[noreturn]] inline void throwMissing(const char* what) {
+    throw std::logic_error(std::string(what) + " is missing");
+}
+
 /// What `pointer` points at. Throws std::logic_error, naming `what`, when it is null.
 template <typename Pointer>
 auto& required(const Pointer& pointer, const char* what) {
     if (!pointer) {
-        throw std::logic_error(std::string(what) + " is missing");
+        throwMissing(what);
     }
     return *pointer;
 }

@@ -129,9 +129,9 @@ TEST_F(Combat, RejectingBySquaresNeverChangesAnAnswer) {
         const Fix64 edge = edgeDistance(origin, unit);
 
         ASSERT_TRUE(isWithin(origin, unit.m_fixv3LogicPosition, centre)) << origin;
-        ASSERT_FALSE(distanceBelow(origin, unit.m_fixv3LogicPosition, centre)) << origin;
+        ASSERT_FALSE(isCloserThan(origin, unit.m_fixv3LogicPosition, centre)) << origin;
         ASSERT_TRUE(isEdgeWithin(origin, unit, edge)) << origin;
-        ASSERT_FALSE(edgeDistanceWithin(origin, unit, edge - Fix64::FromRaw(1))) << origin;
+        ASSERT_FALSE(isEdgeWithin(origin, unit, edge - Fix64::FromRaw(1))) << origin;
     }
 }
 

@@ -46,7 +46,7 @@ bool isInMeasuredRange(AISelectRange range, const Player& player, const BattleUn
     const UnitHero& hero = required(player.m_hero, "the computer player's hero");
     const Fix64 limit =
         range == AISelectRange::InVision ? hero.m_unitBase->m_unitVisionDistance : GameData::g_fixPlaceCardSizeUnit;
-    return distanceWithin(hero.m_fixv3LogicPosition, unit.m_fixv3LogicPosition, limit).has_value();
+    return isWithin(hero.m_fixv3LogicPosition, unit.m_fixv3LogicPosition, limit);
 }
 
 AISelectRangeResult measureUnits(const AISelectCondition& condition, const std::vector<Player*>& owners,

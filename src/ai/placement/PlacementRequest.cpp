@@ -12,7 +12,7 @@ bool PlacementRequest::isInReach(const FixVector3& point) const {
         return point.x > front;
     }
     const UnitHero& hero = required(player.m_hero, "the computer player's hero");
-    return distanceBelow(hero.m_fixv3LogicPosition, point, placeSize).has_value();
+    return isCloserThan(hero.m_fixv3LogicPosition, point, placeSize);
 }
 
 UnitList PlacementRequest::unitsOn(TargetType side) const {

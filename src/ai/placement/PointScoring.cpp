@@ -49,7 +49,7 @@ void score(std::vector<AITargetPositionNode>& nodes, const Scoring& scoring, con
         }
         const Fix64 reach = request.unit.m_unitAtkDistance + unit->m_unitBase->m_unitWidth;
         for (AITargetPositionNode& node : nodes) {
-            node.amount += distanceWithin(node.point, unit->m_fixv3LogicPosition, reach) ? 1 : 0;
+            node.amount += isWithin(node.point, unit->m_fixv3LogicPosition, reach) ? 1 : 0;
         }
     }
 }

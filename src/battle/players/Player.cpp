@@ -73,10 +73,6 @@ void Player::setArenaLevel(int level) {
     m_bAIAttackArsenalTower = GameData::g_listAIAttackArsenalTower[index];
 }
 
-Troop& Player::troop() const {
-    return required(m_troop, "the player's troop");
-}
-
 void Player::SetLastLogicOpt(const Packet::GameOpToClient* op) {
     m_lastOpt = op != nullptr ? std::make_unique<Packet::GameOpToClient>(*op) : nullptr;
     if (m_hero != nullptr) {
@@ -111,7 +107,7 @@ void Player::updateLogic(Fix64 dt) {
     for (BattleUnitObject* unit : GrowingList(m_listUnits)) {
         unit->updateLogic(dt);
     }
-    std::erase_if(m_listUnits, [](const BattleUnitObject* unit) { return unit->IsDie(); });
+    removeDeadUnits();
     Respawn();
 }
 

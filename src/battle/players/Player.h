@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/Required.h"
 #include "battle/players/CardData.h"
 #include "battle/ports/PlayerPanel.h"
 #include "battle/tables/CardLevelEffect.h"
@@ -94,7 +95,7 @@ public:
     void init(const Packet::PlayerPacket* packet);
     void setArenaLevel(int level);
     /// Throws std::logic_error before the player has joined one.
-    Troop& troop() const;
+    Troop& troop() const { return required(m_troop, "the player's troop"); }
     /// Null while there is no hero, or it is dead.
     UnitHero* liveHero() const;
 
@@ -189,6 +190,7 @@ private:
     void readRates(const Packet::PlayerPacket& packet);
     int heroCardId() const;
     CardLevelEffect heroBonuses(int cardId) const;
+    void removeDeadUnits();
     void takeCardWhenDue();
     bool isHandFull() const;
 };

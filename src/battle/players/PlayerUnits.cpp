@@ -121,10 +121,20 @@ void Player::AddRandomTreasure(const FixVector3& pos) {
 
 void Player::AddUnit(BattleUnitObject& unit) {
     m_listUnits.push_back(&unit);
+    unit.m_bListed = true;
 }
 
 void Player::RemoveUnit(BattleUnitObject& unit) {
     removeFirst(m_listUnits, &unit);
+    unit.m_bListed = false;
+}
+
+void Player::removeDeadUnits() {
+    for (std::size_t i = m_listUnits.size(); i-- > 0;) {
+        if (m_listUnits[i]->IsDie()) {
+            RemoveUnit(*m_listUnits[i]);
+        }
+    }
 }
 
 int Player::getUnitAmount() const {
@@ -145,7 +155,7 @@ bool Player::AcceptCard(Player& maker, const UnitCreateParams& ucp, const CardLe
     }
     const auto tower = std::ranges::find_if(m_listUnits, [&](const BattleUnitObject* unit) {
         return unit->m_unitBase->m_unitType == CardType::ArsenalTower &&
-               distanceBelow(unit->m_fixv3LogicPosition, ucp.position, GameData::g_fixAcceptCardDistance);
+               isCloserThan(unit->m_fixv3LogicPosition, ucp.position, GameData::g_fixAcceptCardDistance);
     });
     if (tower == m_listUnits.end()) {
         return false;

@@ -33,7 +33,7 @@ void TroopManager::collectInRange(BattleUnitObject& unit, const SkillTargetData&
     }
     const FixVector3 origin = unit.m_fixv3LogicPosition;
     forEachUnit(getTargetTroops(unit, stage), [&](BattleUnitObject& other) {
-        if (!mayEdgeBeWithin(origin, other, reach) || !isOpenToAttack(other) || !stage.accepts(*other.m_unitBase)) {
+        if (other.m_bKilled || !mayEdgeBeWithin(origin, other, reach) || !other.canBeAttacked() || !stage.accepts(*other.m_unitBase)) {
             return;
         }
         if (const Fix64 distance = edgeDistance(origin, other); distance <= reach) {
@@ -92,7 +92,7 @@ const std::vector<BattleUnitObject*>& TroopManager::getMovableUnitList() {
 bool TroopManager::CheckPositionInAttack(const FixVector3& pt, Fix64 width, const Troop& troop) const {
     const auto threatens = [&](const BattleUnitObject* unit) {
         return unit->m_unitBase->m_bAIAvoid == 1 &&
-               distanceWithin(pt, unit->m_fixv3LogicPosition, unit->m_fixAttackDistance + width);
+               isWithin(pt, unit->m_fixv3LogicPosition, unit->m_fixAttackDistance + width);
     };
     return std::ranges::any_of(
         troop.m_listPlayer, [&](const Player* player) { return std::ranges::any_of(player->m_listUnits, threatens); });

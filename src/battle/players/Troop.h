@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kelvarra {
@@ -12,6 +13,8 @@ namespace kelvarra {
 class Troop {
 public:
     explicit Troop(int troopId);
+    Troop(const Troop&) = delete;
+    Troop& operator=(const Troop&) = delete;
 
     std::vector<Player*> m_listPlayer;
     int m_troopId;
@@ -41,7 +44,13 @@ public:
     void CreateTower();
 
 private:
+    friend class TroopManager;
+
     void enlist(std::unique_ptr<Player> player);
+
+    // The answers of `TroopManager::getFriendTroop` and `getEnemyTroop`.
+    std::vector<Troop*> m_friends{this};
+    std::optional<std::vector<Troop*>> m_enemies;
 };
 
 } // namespace kelvarra

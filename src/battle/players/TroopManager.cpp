@@ -55,8 +55,9 @@ Troop& TroopManager::getOrAddTroop(int troopId) {
 }
 
 void TroopManager::ClearCache() {
-    m_dictEnemyTroop.clear();
-    m_dictFriendTroop.clear();
+    for (Troop* troop : m_listTroops) {
+        troop->m_enemies.reset();
+    }
 }
 
 void TroopManager::updateLogic(Fix64 dt, const Packet::SingleFramePacket* packet) {
@@ -136,15 +137,10 @@ Troop* TroopManager::GetEnemyTroop(const Player& player) const {
 }
 
 const std::vector<Troop*>& TroopManager::getEnemyTroop(Troop& troop) {
-    const auto [entry, isNew] = m_dictEnemyTroop.try_emplace(&troop, m_listTroops);
-    if (isNew) {
-        std::erase(entry->second, &troop);
+    if (!troop.m_enemies) {
+        std::erase(troop.m_enemies.emplace(m_listTroops), &troop);
     }
-    return entry->second;
-}
-
-const std::vector<Troop*>& TroopManager::getFriendTroop(Troop& troop) {
-    return m_dictFriendTroop.try_emplace(&troop, std::size_t{1}, &troop).first->second;
+    return *troop.m_enemies;
 }
 
 std::vector<Player*> TroopManager::getEnemyPlayer(const Troop& troop, bool hasTreasureTroop) const {

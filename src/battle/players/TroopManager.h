@@ -5,7 +5,6 @@
 #include "battle/skills/HaloManager.h"
 #include "net/PacketFwd.pb.h"
 
-#include <map>
 #include <vector>
 
 namespace kelvarra {
@@ -30,7 +29,7 @@ std::vector<Player*> playersOf(const std::vector<Troop*>& troops);
 
 /// All troops of the battle: their order within a frame, their relations, their auras, and every search for targets.
 ///
-/// The lists of enemies, friends and all players are built on first request and go stale when a troop or a player
+/// The lists of enemies and of all players are built on first request and go stale when a troop or a player
 /// joins later. Recorded battles rely on that.
 class TroopManager {
 public:
@@ -45,7 +44,7 @@ public:
     Troop& addTroop(int troopId);
     /// The troop of that id, which is appended when there is none.
     Troop& getOrAddTroop(int troopId);
-    /// Forgets the lists of enemy and friendly troops.
+    /// Forgets the lists of enemy troops.
     void ClearCache();
 
     // The frame.
@@ -66,7 +65,7 @@ public:
     Troop* GetEnemyTroop(const Player& player) const;
     /// Every other troop, the neutral one included.
     const std::vector<Troop*>& getEnemyTroop(Troop& troop);
-    const std::vector<Troop*>& getFriendTroop(Troop& troop);
+    const std::vector<Troop*>& getFriendTroop(const Troop& troop) const { return troop.m_friends; }
     std::vector<Player*> getEnemyPlayer(const Troop& troop, bool hasTreasureTroop) const;
     const std::vector<Player*>& getFriendPlayer(const Troop& troop) const { return troop.m_listPlayer; }
     const std::vector<Player*>& getAllPlayer();
@@ -108,8 +107,6 @@ private:
     void collectInRange(BattleUnitObject& unit, const SkillTargetData& stage, Fix64 reach,
                         std::vector<TargetObject>& found);
 
-    std::map<const Troop*, std::vector<Troop*>> m_dictEnemyTroop;
-    std::map<const Troop*, std::vector<Troop*>> m_dictFriendTroop;
     std::vector<Player*> m_ListPlayer;
     std::vector<TargetObject> m_listTargetObject;
     std::vector<TargetObject> ret;

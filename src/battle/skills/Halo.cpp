@@ -25,14 +25,17 @@ void Halo::updateLogic(Fix64 /*dt*/) {
 }
 
 bool Halo::checkUnitInRange(const BattleUnitObject& unit) const {
-    return m_skillTarget->checkTargetArmor(unit.m_unitBase->m_unitArmor) &&
-           edgeDistanceWithin(m_maker->m_fixv3LogicPosition, unit, m_fixRange);
+    return isEdgeWithin(m_maker->m_fixv3LogicPosition, unit, m_fixRange) &&
+           m_skillTarget->checkTargetArmor(unit.m_unitBase->m_unitArmor);
 }
 
 void Halo::ClearUnit() {
-    if (m_memberships > 0) {
-        forEachUnit(GameData::g_troopManager.m_listTroops, [this](BattleUnitObject& unit) { unit.RemoveHalo(*this); });
+    for (BattleUnitObject* unit : m_joined) {
+        if (unit->m_bListed) {
+            unit->RemoveHalo(*this);
+        }
     }
+    std::erase_if(m_joined, [this](const BattleUnitObject* unit) { return !unit->isInHalo(*this); });
 }
 
 void Halo::ResetUnit(BattleUnitObject& unit) {

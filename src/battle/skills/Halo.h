@@ -3,6 +3,7 @@
 #include "battle/skills/Buff.h"
 
 #include <string>
+#include <vector>
 
 namespace kelvarra {
 
@@ -16,15 +17,15 @@ public:
     /// Never null.
     BattleUnitObject* m_maker;
     bool m_bNeedUpdate = true;
-    /// How many memberships exist, so that an empty aura need not be looked for on every unit.
-    int m_memberships = 0;
+    /// Every member, and perhaps units that have left since the last `ClearUnit`. It spares that a walk over all units.
+    std::vector<BattleUnitObject*> m_joined;
 
     std::string UniqueID() const;
 
     void updateLogic(Fix64 dt) override;
     /// Armour and distance decide; race does not.
     bool checkUnitInRange(const BattleUnitObject& unit) const;
-    /// Takes one membership from each unit.
+    /// Takes one membership from each unit that a player lists.
     void ClearUnit();
     /// Lets a unit of the aura's side join or leave.
     void ResetUnit(BattleUnitObject& unit);

@@ -1,12 +1,13 @@
 #include "battle/skills/HaloOnUnit.h"
 
+#include "battle/Lists.h"
 #include "battle/Required.h"
 #include "battle/units/BattleUnitObject.h"
 
 namespace kelvarra {
 
 HaloOnUnit::HaloOnUnit(Halo& halo, BattleUnitObject& target) : m_halo(&halo), m_target(&target) {
-    ++halo.m_memberships;
+    appendOnce(halo.m_joined, &target);
     target.countStatuses(GetEffects(), 1);
 }
 
@@ -20,7 +21,6 @@ void HaloOnUnit::Stop() {
 }
 
 void HaloOnUnit::Remove() {
-    --m_halo->m_memberships;
     Stop();
     if (m_view) {
         --m_view->m_nUseCount;

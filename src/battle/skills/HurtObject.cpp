@@ -40,7 +40,7 @@ void HurtObject::splash(const BattleUnitObject& target) const {
     const FixVector3 centre = target.m_fixv3LogicPosition;
     for (const Player* enemy : GameData::g_troopManager.getEnemyPlayer(m_maker->troop(), true)) {
         for (BattleUnitObject* unit : GrowingList(enemy->m_listUnits)) {
-            if (distanceWithin(centre, unit->m_fixv3LogicPosition, m_nExplode) && unit->canBeAttacked() &&
+            if (isWithin(centre, unit->m_fixv3LogicPosition, m_nExplode) && unit->canBeAttacked() &&
                 m_skillTarget->accepts(*unit->m_unitBase)) {
                 unit->doHurt(*this);
             }

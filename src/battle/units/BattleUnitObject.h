@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/IdTable.h"
+#include "battle/players/Player.h"
 #include "battle/players/TargetObject.h"
 #include "battle/ports/UnitView.h"
 #include "battle/skills/BeatBackData.h"
@@ -22,8 +23,6 @@
 namespace kelvarra {
 
 class BulletObject;
-class Player;
-class Troop;
 class UnitArsenalTower;
 
 /// The state and the common rules of every unit. Only UnitFactory makes one.
@@ -47,6 +46,8 @@ public:
     const UnitBase* m_unitBase;
     /// Changed only by `SetPlayer`.
     Player* m_player;
+    /// Whether its player lists it: not yet while it is being made, and no longer once it has died.
+    bool m_bListed = false;
     /// The caster or the tower that made this unit; null for one placed from a card.
     BattleUnitObject* m_maker;
     /// The arsenal tower in whose batch the unit is.
@@ -123,8 +124,8 @@ public:
     bool m_bIsInPlaceRange = false;
 
     /// These two throw std::logic_error for a unit without a player.
-    Player& player() const;
-    Troop& troop() const;
+    Player& player() const { return required(m_player, "the unit's player"); }
+    Troop& troop() const { return player().troop(); }
 
     /// A soldier or a hero: a unit that can be pushed and knocked back.
     bool isOnFoot() const { return m_type == CardType::Soldier || m_type == CardType::Hero; }
@@ -174,6 +175,7 @@ public:
     Buff* getBuffByOverlayId(int overlayId) const;
     Fix64 GetBuffEffectValue(int effectId) const;
     Halo& MakeHalo(SkillTargetData& skillTargetData);
+    bool isInHalo(const Halo& halo) const;
     void AddHalo(Halo& halo);
     void RemoveHalo(const Halo& halo);
     /// Empties the auras that the unit emits, and decides anew which ones it is in.

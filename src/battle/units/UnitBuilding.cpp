@@ -74,7 +74,7 @@ FixVector3 UnitBuilding::clearOfBuildings(FixVector3 pos) const {
         const bool stands =
             !other.m_bKilled && (other.m_type == CardType::Building || other.m_type == CardType::ArsenalTower);
         const Fix64 contact = other.m_unitBase->m_unitWidth + m_unitBase->m_unitWidth;
-        if (stands && distanceBelow(other.m_fixv3LogicPosition, pos, contact)) {
+        if (stands && isCloserThan(other.m_fixv3LogicPosition, pos, contact)) {
             pos = nearestFreeSpot(pos);
         }
     });

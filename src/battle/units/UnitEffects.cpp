@@ -147,6 +147,10 @@ Halo& BattleUnitObject::MakeHalo(SkillTargetData& skillTargetData) {
     return halo;
 }
 
+bool BattleUnitObject::isInHalo(const Halo& halo) const {
+    return std::ranges::find(m_listHalo, &halo, &HaloOnUnit::m_halo) != m_listHalo.end();
+}
+
 void BattleUnitObject::AddHalo(Halo& halo) {
     const auto excludes = [&](const HaloOnUnit& membership) {
         return membership.m_halo == &halo ||

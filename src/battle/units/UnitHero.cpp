@@ -245,7 +245,7 @@ void UnitHero::CheckTreasure() {
             return;
         }
         auto& treasure = static_cast<UnitTreasure&>(unit);
-        if (distanceBelow(treasure.m_fixv3LogicPosition, m_fixv3LogicPosition, kTreasureReach)) {
+        if (isCloserThan(treasure.m_fixv3LogicPosition, m_fixv3LogicPosition, kTreasureReach)) {
             AddTreasure(treasure);
         } else {
             RemoveTreasure(treasure);

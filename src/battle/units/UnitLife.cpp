@@ -80,14 +80,6 @@ void BattleUnitObject::extendReach(Fix64 distance) {
     }
 }
 
-Player& BattleUnitObject::player() const {
-    return required(m_player, "the unit's player");
-}
-
-Troop& BattleUnitObject::troop() const {
-    return player().troop();
-}
-
 void BattleUnitObject::onCreate() {
     AppTools::Log("BattleUnitObject onCreate");
 }

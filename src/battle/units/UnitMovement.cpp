@@ -63,7 +63,7 @@ bool BattleUnitObject::isComputerHero() const {
 
 bool BattleUnitObject::isDestinationNear(const FixVector3& position) const {
     return !FixVector3::IsInfinity(m_moveTargetStartPosition) &&
-           distanceWithin(position, m_moveTargetStartPosition, kReplanDistance);
+           isWithin(position, m_moveTargetStartPosition, kReplanDistance);
 }
 
 void BattleUnitObject::MoveToTarget(BattleUnitObject& target) {
@@ -99,7 +99,7 @@ bool BattleUnitObject::isDestinationDangerous() const {
 }
 
 BattleUnitObject::FindPathResult BattleUnitObject::FindPath(Fix64 thresholdDistance) {
-    if (distanceWithin(m_fixv3LogicPosition, m_moveTargetStartPosition, thresholdDistance)) {
+    if (isWithin(m_fixv3LogicPosition, m_moveTargetStartPosition, thresholdDistance)) {
         return FindPathResult::ARRIVED;
     }
     if (isComputerHero() && isDestinationDangerous()) {

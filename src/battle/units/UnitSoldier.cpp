@@ -142,7 +142,7 @@ void UnitSoldier::FollowHero() {
     UnitHero* const hero = player().liveHero();
     if (hero == nullptr) {
         m_fixCurrentMoveSpeed = Fix64::Zero;
-    } else if (distanceWithin(m_fixv3LogicPosition, hero->m_fixv3LogicPosition, GameData::g_fixFollowDistance)) {
+    } else if (isWithin(m_fixv3LogicPosition, hero->m_fixv3LogicPosition, GameData::g_fixFollowDistance)) {
         ClearPath();
     } else {
         MoveToTarget(*hero);
