@@ -121,13 +121,14 @@ TEST_F(Combat, RejectingBySquaresNeverChangesAnAnswer) {
     start({{.id = kDummy}, {.id = 2, .type = 2}});
     const std::vector units{&place(2, kDummy), &place(2, 2, 0, 0.001)};
     for (int i = 0; i < 20000; ++i) {
-        const Fix64 span = i % 2 == 0 ? 1 : 60;
+        const Fix64 span = i % 2 == 0 ? Fix64(0.05) : 60;
         const Fix64 x = SRandom::Range(-span, span);
         const FixVector3 origin(x, 0, i % 5 == 0 ? Fix64::Zero : SRandom::Range(-span, span));
         const BattleUnitObject& unit = *units[i % 3 == 0 ? 1 : 0];
         const Fix64 centre = FixVector3::Distance(origin, unit.m_fixv3LogicPosition);
         const Fix64 edge = edgeDistance(origin, unit);
 
+        ASSERT_TRUE(BoundingSquare(origin, centre).contains(unit.m_fixv3LogicPosition)) << origin;
         ASSERT_TRUE(isWithin(origin, unit.m_fixv3LogicPosition, centre)) << origin;
         ASSERT_FALSE(isCloserThan(origin, unit.m_fixv3LogicPosition, centre)) << origin;
         ASSERT_TRUE(isEdgeWithin(origin, unit, edge)) << origin;

@@ -19,7 +19,8 @@ Message messageIn(const TableItem& item) {
 RecordedConnection::RecordedConnection(const TableItem& battle)
     : m_initPacket(std::make_shared<Packet::GameInitPacket>(messageIn<Packet::GameInitPacket>(battle.at("init")))) {
     for (const TableItem& command : battle.elementsOf("commands")) {
-        m_commands.push_back({command[0].integer(), command[1].integer(), messageIn<Packet::GameOpToClient>(command[2])});
+        m_commands.push_back(
+            {command[0].integer(), command[1].integer(), messageIn<Packet::GameOpToClient>(command[2])});
     }
 }
 

@@ -28,7 +28,8 @@ std::string unitLine(const BattleUnitObject& unit) {
 }
 
 std::string playerLine(const Player& player) {
-    std::string line = fields("P", player.troop().m_troopId, player.m_nPlayerId, player.m_nEnergy, player.getDecksCount());
+    std::string line =
+        fields("P", player.troop().m_troopId, player.m_nPlayerId, player.m_nEnergy, player.getDecksCount());
     for (const CardData* card : player.m_listCards) {
         line += ' ' + std::to_string(card->m_nSlotId) + ':' + std::to_string(card->m_cardBase->m_nCardId) + ':' +
                 std::to_string(card->m_level);
@@ -39,7 +40,9 @@ std::string playerLine(const Player& player) {
 std::string resultBlock(const RecordedConnection::Result& result) {
     std::string block = fields("END", result.score) + '\n';
     for (const PlayerScorePacket& row : result.rows) {
-        block += fields("R", row.playerid(), row.win(), row.killtimes(), row.dietimes(), row.destroytowertimes(), row.race()) + '\n';
+        block += fields("R", row.playerid(), row.win(), row.killtimes(), row.dietimes(), row.destroytowertimes(),
+                        row.race()) +
+                 '\n';
     }
     return block;
 }

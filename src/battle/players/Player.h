@@ -79,7 +79,8 @@ public:
     UnitHero* m_hero = nullptr;
     bool m_bRespawning = false;
     int m_nRespawnFrame = 0;
-    /// In the order of creation, the hero included. A dead unit stays until its last skill has run.
+    /// In the order of creation, the hero included. A dead unit stays until its last skill has run. Change it
+    /// only through `AddUnit` and `RemoveUnit`.
     std::vector<BattleUnitObject*> m_listUnits;
 
     /// The command that the next frame executes, if any.

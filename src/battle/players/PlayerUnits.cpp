@@ -122,11 +122,13 @@ void Player::AddRandomTreasure(const FixVector3& pos) {
 void Player::AddUnit(BattleUnitObject& unit) {
     m_listUnits.push_back(&unit);
     unit.m_bListed = true;
+    GameData::g_troopManager.noteFieldChanged();
 }
 
 void Player::RemoveUnit(BattleUnitObject& unit) {
     removeFirst(m_listUnits, &unit);
     unit.m_bListed = false;
+    GameData::g_troopManager.noteFieldChanged();
 }
 
 void Player::removeDeadUnits() {

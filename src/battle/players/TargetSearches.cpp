@@ -13,13 +13,17 @@ bool isOpenToAttack(const BattleUnitObject& unit) {
 
 } // namespace
 
+UnitSpan TroopManager::enemiesAround(const BattleUnitObject& unit, Fix64 reach) {
+    return m_vicinity.around(unit, getEnemyTroop(unit.troop()), reach);
+}
+
 TargetObject TroopManager::getNearestTargetInVision(const BattleUnitObject& unit, Fix64 vision) {
     if (unit.m_normalAttack == nullptr) {
         return {};
     }
     const SkillTargetData& attack = unit.m_normalAttack->getMainTarget();
     const Fix64 limit = vision == 0 ? unit.m_unitBase->m_unitVisionDistance : vision;
-    return nearestUnit(getEnemyTroop(unit.troop()), unit.m_fixv3LogicPosition, limit,
+    return nearestUnit(enemiesAround(unit, limit), unit.m_fixv3LogicPosition, limit,
                        [&](const BattleUnitObject& other) {
                            return isOpenToAttack(other) && unit.canSee(other) && attack.accepts(*other.m_unitBase);
                        });
@@ -27,19 +31,22 @@ TargetObject TroopManager::getNearestTargetInVision(const BattleUnitObject& unit
 
 void TroopManager::collectInRange(BattleUnitObject& unit, const SkillTargetData& stage, Fix64 reach,
                                   std::vector<TargetObject>& found) {
-    if (stage.m_skillTargetBase->m_stTarget == TargetType::Self) {
-        found.emplace_back(&unit, &unit);
-        return;
-    }
-    const FixVector3 origin = unit.m_fixv3LogicPosition;
-    forEachUnit(getTargetTroops(unit, stage), [&](BattleUnitObject& other) {
-        if (other.m_bKilled || !mayEdgeBeWithin(origin, other, reach) || !other.canBeAttacked() || !stage.accepts(*other.m_unitBase)) {
+    const auto collect = [&, origin = unit.m_fixv3LogicPosition](BattleUnitObject& other) {
+        if (!mayEdgeBeWithin(origin, other, reach) || !isOpenToAttack(other) || !stage.accepts(*other.m_unitBase)) {
             return;
         }
         if (const Fix64 distance = edgeDistance(origin, other); distance <= reach) {
             found.emplace_back(&other, distance);
         }
-    });
+    };
+    const TargetType side = stage.m_skillTargetBase->m_stTarget;
+    if (side == TargetType::Self) {
+        found.emplace_back(&unit, &unit);
+    } else if (side == TargetType::Enemy) {
+        forEachUnit(enemiesAround(unit, reach), collect);
+    } else {
+        forEachUnit(getTargetTroops(unit, stage), collect);
+    }
 }
 
 const std::vector<TargetObject>&

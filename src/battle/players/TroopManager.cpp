@@ -58,6 +58,7 @@ void TroopManager::ClearCache() {
     for (Troop* troop : m_listTroops) {
         troop->m_enemies.reset();
     }
+    noteFieldChanged();
 }
 
 void TroopManager::updateLogic(Fix64 dt, const Packet::SingleFramePacket* packet) {

@@ -2,6 +2,7 @@
 
 #include "battle/players/TargetObject.h"
 #include "battle/players/Troop.h"
+#include "battle/players/Vicinity.h"
 #include "battle/skills/HaloManager.h"
 #include "net/PacketFwd.pb.h"
 
@@ -22,6 +23,14 @@ void forEachUnit(const std::vector<Troop*>& troops, Visit&& visit) {
                 visit(*unit);
             }
         }
+    }
+}
+
+/// The same for a plain list of units.
+template <typename Visit>
+void forEachUnit(UnitSpan units, Visit&& visit) {
+    for (BattleUnitObject* unit : units) {
+        visit(*unit);
     }
 }
 
@@ -81,6 +90,8 @@ public:
 
     // Searches. Of equally near units the first wins.
 
+    /// A unit has moved, or has joined or left a player: what earlier searches found no longer holds.
+    void noteFieldChanged() { m_vicinity.forget(); }
     /// The nearest enemy by centre distance that the unit's normal attack may target. A `vision` of 0 is the unit's
     /// own.
     TargetObject getNearestTargetInVision(const BattleUnitObject& unit, Fix64 vision);
@@ -104,6 +115,7 @@ public:
 private:
     void runCommands(const Packet::SingleFramePacket& packet);
     void runPlayers(Fix64 dt);
+    UnitSpan enemiesAround(const BattleUnitObject& unit, Fix64 reach);
     void collectInRange(BattleUnitObject& unit, const SkillTargetData& stage, Fix64 reach,
                         std::vector<TargetObject>& found);
 
@@ -111,6 +123,7 @@ private:
     std::vector<TargetObject> m_listTargetObject;
     std::vector<TargetObject> ret;
     std::vector<BattleUnitObject*> m_listMoveableUnit;
+    Vicinity m_vicinity;
 };
 
 } // namespace kelvarra

@@ -39,7 +39,8 @@ void Halo::ClearUnit() {
 }
 
 void Halo::ResetUnit(BattleUnitObject& unit) {
-    if (unit.m_player != nullptr &&
+    const bool isConcerned = mayEdgeBeWithin(m_maker->m_fixv3LogicPosition, unit, m_fixRange) || unit.isInHalo(*this);
+    if (isConcerned && unit.m_player != nullptr &&
         holds(GameData::g_troopManager.getTargetTroops(*m_maker, *m_skillTarget), unit.m_player->m_troop)) {
         joinOrLeave(unit);
     }

@@ -65,7 +65,7 @@ private:
             const Fix64 grace = isCircle ? m_row.m_stTargetDistance : m_caster.m_unitBase->m_unitExtraAtkDistance;
             std::erase_if(targets, [&](const TargetObject& target) {
                 return !isEdgeWithin(m_caster.m_fixv3LogicPosition, *target.m_target,
-                                           m_caster.m_fixAttackDistance + grace);
+                                     m_caster.m_fixAttackDistance + grace);
             });
         }
         return targets;

@@ -2,6 +2,8 @@
 
 #include "battle/tables/TableItem.h"
 
+#include <algorithm>
+
 namespace kelvarra {
 
 UnitManager& UnitManager::Instance() {
@@ -20,6 +22,7 @@ void UnitManager::load(const TableItem& table) {
     for (const TableItem& row : table.elements()) {
         const auto unit = std::make_shared<const UnitBase>(row);
         m_listUnit[unit->m_id] = unit;
+        m_widestRadius = std::max({m_widestRadius, unit->m_unitWidth, unit->m_unitBodyWidth});
     }
     m_bInited = true;
 }

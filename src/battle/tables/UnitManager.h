@@ -19,9 +19,12 @@ public:
     bool Inited() const { return m_bInited; }
 
     const UnitBase* getUnitBaseById(int id) const;
+    /// No unit has a larger width or body width, so a search need look no farther for an edge.
+    Fix64 widestRadius() const { return m_widestRadius; }
 
 private:
     std::unordered_map<int, std::shared_ptr<const UnitBase>> m_listUnit;
+    Fix64 m_widestRadius;
     bool m_bInited = false;
 };
 

@@ -25,6 +25,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
     virtual ~SceneObject() = default;
 
+    /// Move a unit only through `SetLogicPosition`.
     FixVector3 m_fixv3LogicPosition;
     /// Never cleared.
     bool m_bKilled = false;

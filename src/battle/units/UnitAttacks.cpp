@@ -60,8 +60,7 @@ bool BattleUnitObject::CanAttack() const {
 }
 
 bool BattleUnitObject::CanAttackUnit(const BattleUnitObject& target) const {
-    return m_normalAttack != nullptr &&
-           isEdgeWithin(m_fixv3LogicPosition, target, m_normalAttack->m_fixAttackDistance);
+    return m_normalAttack != nullptr && isEdgeWithin(m_fixv3LogicPosition, target, m_normalAttack->m_fixAttackDistance);
 }
 
 bool BattleUnitObject::CheckCanAttackUnit(const BattleUnitObject& target) const {

@@ -1,4 +1,5 @@
 #include "battle/GameData.h"
+#include "battle/tables/UnitManager.h"
 #include "battle/units/BattleUnitObject.h"
 #include "battle/units/Reach.h"
 #include "map/terrain/PathRequestManager.h"
@@ -37,6 +38,7 @@ FixVector3 alongGround(const FixVector3& direction, Fix64 distance) {
 
 void BattleUnitObject::SetLogicPosition(const FixVector3& pos, bool stop) {
     m_fixv3LogicPosition = pos;
+    GameData::g_troopManager.noteFieldChanged();
     ResetHalo();
     if (stop) {
         stopSkill();
@@ -190,10 +192,17 @@ void BattleUnitObject::AdjustPosition() {
     if (m_fixCurrentMoveSpeed > 0 || m_bAdjusted || !isOnFoot() || isWeightless(*this)) {
         return;
     }
+    const Fix64 farthestContact = m_unitBase->m_unitBodyWidth + UnitManager::Instance().widestRadius();
+    BoundingSquare area(m_fixv3LogicPosition, farthestContact);
     for (BattleUnitObject* other : GameData::g_troopManager.getMovableUnitList()) {
+        if (!area.contains(other->m_fixv3LogicPosition) || !mayPush(*other)) {
+            continue;
+        }
         const Fix64 contact = other->m_unitBase->m_unitBodyWidth + m_unitBase->m_unitBodyWidth;
-        if (isCloserThan(other->m_fixv3LogicPosition, m_fixv3LogicPosition, contact) && mayPush(*other)) {
-            pushApart(*other, contact - FixVector3::Distance(other->m_fixv3LogicPosition, m_fixv3LogicPosition));
+        const Fix64 distance = FixVector3::Distance(other->m_fixv3LogicPosition, m_fixv3LogicPosition);
+        if (distance < contact) {
+            pushApart(*other, contact - distance);
+            area = {m_fixv3LogicPosition, farthestContact};
         }
     }
 }

@@ -1,4 +1,5 @@
-// Damages a sound set of tables, then fights with what still loads. Bad tables may raise errors, but never crash or hang.
+// Damages a sound set of tables, then fights with what still loads. Bad tables may raise errors, but never crash or
+// hang.
 
 #include "battle/GameData.h"
 #include "battle/tables/CardManager.h"
@@ -71,8 +72,8 @@ void playTables(FuzzedDataProvider input) {
     Json tables = soundTables;
     std::vector<int> unitIds;
     for (int i = 0; i < kMostEdits && input.remaining_bytes() > 0; ++i) {
-        const char* const name =
-            input.PickValueInArray({"basic_cards_unit", "basic_cards", "basic_ai", "basic_ai_card", "basic_maps_victory"});
+        const char* const name = input.PickValueInArray(
+            {"basic_cards_unit", "basic_cards", "basic_ai", "basic_ai_card", "basic_maps_victory"});
         const auto row = input.ConsumeIntegralInRange<std::size_t>(0, tables[name].size() - 1);
         damage(tables[name][row], input);
         if (std::string_view(name).starts_with("basic_cards")) {
