@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kelvarra::engine {
+
+class Engine;
+class GraphicsDevice;
+struct Image;
+
+/// Colours by name, for `var(--name)` in drawings: "team", "skin", ...
+using Palette = std::map<std::string, Color, std::less<>>;
+
+/// A texture ready to draw, and what its source says of its size.
+struct Picture {
+    TextureId texture = 0;
+    glm::ivec2 pixels{};    ///< of the texture
+    glm::vec2 nativeSize{}; ///< in interface units; 100 are one world unit
+    glm::vec4 border{};     ///< nine-slice corners in interface units: left, top, right, bottom
+    /// For a part of a sheet: where its joint lies, in interface units from the picture's top left.
+    glm::vec2 joint{};
+};
+
+/// Turns picture assets into textures and keeps them. Drawings are rasterised at the size they are shown, rounded up
+/// to a step of sizes, so that a steady frame finds every texture made. Pictures that are missing or damaged are
+/// logged once and give null.
+class Pictures {
+public:
+    explicit Pictures(Engine& engine);
+    ~Pictures();
+
+    /// The picture at `path` ("Res/....png", a drawing or a real picture) for about `pixelsWide` pixels across.
+    const Picture* get(std::string_view path, float pixelsWide, Shader shader = Shader::Alpha);
+    /// As `get`, with the drawing's `var(--name)` colours taken from `palette` first.
+    const Picture* get(std::string_view path, float pixelsWide, const Palette& palette, Shader shader = Shader::Alpha);
+    /// The element `id` of the sheet at `path`, drawn alone with its joint at (0, 0) of its own coordinates.
+    const Picture* part(std::string_view path, std::string_view id, float pixelsPerUnit, const Palette& palette);
+    /// Native size in interface units without making a texture; zero when missing.
+    glm::vec2 nativeSize(std::string_view path);
+
+    /// A texture that code made, kept under `key` until replaced or released.
+    const Picture* fromImage(const std::string& key, const Image& image);
+    void release(const std::string& key);
+
+    GraphicsDevice& device() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace kelvarra::engine
