@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/reflect/Convert.h"
+
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -28,6 +32,16 @@ struct Color {
     std::uint32_t packed() const;
 
     friend bool operator==(const Color&, const Color&) = default;
+};
+
+/// Fields hold colours as "#rgb", "#rrggbb", "#rrggbbaa" or [r, g, b, a] from 0 to 1.
+template <>
+struct Convert<Color> {
+    static Color from(const Value& value) {
+        const auto channels = fromValue<glm::vec4>(value);
+        return {channels.x, channels.y, channels.z, channels.w};
+    }
+    static Value to(const Color& colour) { return toValue(glm::vec4{colour.r, colour.g, colour.b, colour.a}); }
 };
 
 } // namespace kelvarra::engine

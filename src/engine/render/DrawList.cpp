@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <tuple>
 
@@ -35,6 +37,20 @@ void DrawList::addQuad(const SortKey& key, TextureId texture, Shader shader, con
                        glm::ivec4 clip) {
     static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
     add(key, texture, shader, corners, kQuad, clip);
+}
+
+void DrawList::clipFrom(std::size_t first, glm::ivec4 clip) {
+    for (std::size_t i = first; i < m_pieces.size(); ++i) {
+        glm::ivec4& own = m_pieces[i].clip;
+        if (own.z <= 0 || own.w <= 0) {
+            own = clip;
+            continue;
+        }
+        const glm::ivec2 low = glm::max(glm::ivec2(own), glm::ivec2(clip));
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(own) + glm::ivec2(own.z, own.w), glm::ivec2(clip) + glm::ivec2(clip.z, clip.w));
+        own = {low, glm::max(high - low, glm::ivec2(1))};
+    }
 }
 
 void DrawList::sort() {

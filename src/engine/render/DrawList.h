@@ -41,7 +41,8 @@ public:
         std::uint32_t sequence = 0;
         TextureId texture = 0;
         Shader shader = Shader::Alpha;
-        /// Pixel rectangle outside which nothing of the piece shows; all zero when unclipped.
+        /// Pixel rectangle outside which nothing of the piece shows: x, y from the top left, width, height; all zero
+        /// when unclipped.
         glm::ivec4 clip{0, 0, 0, 0};
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
@@ -55,6 +56,9 @@ public:
     /// Adds the quad of four corners given clockwise from the top left.
     void addQuad(const SortKey& key, TextureId texture, Shader shader, const Vertex (&corners)[4],
                  glm::ivec4 clip = {0, 0, 0, 0});
+
+    /// Clips every piece from the `first` on to `clip`, as a camera does to its viewport.
+    void clipFrom(std::size_t first, glm::ivec4 clip);
 
     /// Puts the pieces in drawing order; stable, so equal keys keep the order of adding.
     void sort();

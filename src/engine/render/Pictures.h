@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Palette.h"
 
 #include <glm/vec4.hpp>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,9 +14,6 @@ namespace kelvarra::engine {
 class Engine;
 class GraphicsDevice;
 struct Image;
-
-/// Colours by name, for `var(--name)` in drawings: "team", "skin", ...
-using Palette = std::map<std::string, Color, std::less<>>;
 
 /// A texture ready to draw, and what its source says of its size.
 struct Picture {
@@ -28,9 +25,9 @@ struct Picture {
     glm::vec2 joint{};
 };
 
-/// Turns picture assets into textures and keeps them. Drawings are rasterised at the size they are shown, rounded up
-/// to a step of sizes, so that a steady frame finds every texture made. Pictures that are missing or damaged are
-/// logged once and give null.
+/// Turns picture assets into textures and keeps them. Drawings are made plain first (see `DrawingFlattener`). Drawings
+/// are rasterised at the size they are shown, rounded up to a step of sizes, so that a steady frame finds every texture
+/// made. Pictures that are missing or damaged are logged once and give null.
 class Pictures {
 public:
     explicit Pictures(Engine& engine);
@@ -50,6 +47,9 @@ public:
     void release(const std::string& key);
 
     GraphicsDevice& device() const;
+
+    /// How drawings draw a `<use>` of a posed skeleton; until it is set they leave it out with a warning.
+    void setSkeletonPainter(SkeletonPainter painter);
 
 private:
     struct State;

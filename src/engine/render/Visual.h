@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kelvarra::engine {
@@ -31,6 +32,8 @@ struct RenderContext {
     /// How many pixels one world unit covers on screen.
     float pixelsPerUnit = 1;
     std::uint8_t pass = 0;
+    /// The camera's part of the target in pixels from the top left: x, y, width, height.
+    glm::vec4 rect{};
 
     glm::vec2 toPixels(const glm::vec3& world) const;
 };
@@ -38,6 +41,11 @@ struct RenderContext {
 /// Anything that draws itself in the world. Cameras ask every running visual whose object's layer they see.
 class Visual : public Component {
 public:
+    Visual();
+    ~Visual() override;
+    Visual(const Visual&) = delete;
+    Visual& operator=(const Visual&) = delete;
+
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     /// Adds −1000 × z to the order, so that what stands farther away is drawn first.
@@ -47,6 +55,8 @@ public:
     std::shared_ptr<Material> material;
     /// Drops a soft blob on the ground below it.
     bool castsShadow = false;
+    /// This visual's own colour in place of its material's, leaving the shared material alone.
+    std::optional<Color> colorOverride;
 
     /// Adds its triangles for one camera.
     virtual void draw(RenderContext& context) = 0;
@@ -57,9 +67,24 @@ public:
 
     /// The key for a piece drawn at `world`, with depth sorting applied.
     SortKey sortKey(const RenderContext& context, const glm::vec3& world) const;
-    /// The colour to draw with: the visual's, times its material's.
+    /// The colour to draw with: the visual's, times its material's (or the override).
     Color tint() const;
     Shader effectiveShader() const;
+
+    /// In view of some camera in the last frame drawn.
+    bool visible() const { return m_visible; }
+
+    /// Every visual that exists, in the order they were made.
+    static std::span<Visual* const> all();
+
+private:
+    friend class Renderer;
+
+    std::size_t m_index = 0;
+    std::int64_t m_seenInFrame = -1;
+    bool m_visible = false;
+    /// A failure to draw is logged once.
+    bool m_failed = false;
 };
 
 } // namespace kelvarra::engine

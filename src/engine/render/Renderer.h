@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Visual.h"
+
+#include <glm/vec4.hpp>
+
+#include <functional>
+
+namespace kelvarra::engine {
+
+class Camera;
+class Engine;
+class Pictures;
+
+/// What an overlay (a screen canvas of the interface) draws with.
+struct OverlayContext {
+    DrawList& list;
+    Pictures& pictures;
+    /// The target's size in pixels.
+    glm::ivec2 target;
+    /// The first pass that the drawer may use. It may take more by raising it, as to show a camera between its own
+    /// pieces; the next drawer starts after the last it took.
+    std::uint8_t pass = 0;
+};
+
+/// Draws each frame: in `Phase::Draw` every on-screen camera, by depth, puts its visible visuals on one list, one pass
+/// each; then the overlays add theirs by order; the list is sorted and handed to the graphics device.
+class Renderer {
+public:
+    using OverlayDrawer = std::function<void(OverlayContext&)>;
+    /// Draws over the world of each camera that shows it, after the visuals: shadows, debug shapes.
+    using WorldDrawer = std::function<void(RenderContext&)>;
+
+    explicit Renderer(Engine& engine);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Overlays draw after all cameras, lowest order first, then in the order they were added. Returns its id.
+    int addOverlay(int order, OverlayDrawer drawer);
+    void removeOverlay(int id);
+    int addWorldDrawer(WorldDrawer drawer);
+    void removeWorldDrawer(int id);
+
+    /// Puts what `camera` sees into `rect` (pixels from the top left: x, y, width, height) of `list` in `pass`,
+    /// clipped to it. This is how the interface shows a camera that is not on screen.
+    void drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect);
+
+    /// What the frame is cleared to before any camera draws.
+    Color background = Color::black();
+
+    /// The list drawn last, sorted.
+    const DrawList& list() const { return m_list; }
+
+    /// Builds this frame's list and hands it to the device; what `Phase::Draw` runs.
+    void drawFrame();
+    /// Builds the list without drawing it.
+    void buildList();
+
+private:
+    struct Overlay {
+        int id;
+        int order;
+        OverlayDrawer draw;
+    };
+    struct WorldLayer {
+        int id;
+        WorldDrawer draw;
+    };
+
+    void drawVisual(Visual& visual, RenderContext& context);
+    void fillBackground(const Camera& camera, const RenderContext& context);
+    void noteVisibility();
+
+    Engine& m_engine;
+    DrawList m_list;
+    std::vector<Overlay> m_overlays;
+    std::vector<WorldLayer> m_worldDrawers;
+    std::vector<Camera*> m_cameras;
+    int m_nextId = 1;
+};
+
+} // namespace kelvarra::engine

@@ -1,0 +1,273 @@
+#include "platform/sdl/SdlGraphics.h"
+
+#include "engine/core/Log.h"
+#include "platform/sdl/SdlContext.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstring>
+#include <regex>
+#include <thread>
+
+namespace kelvarra::platform {
+namespace {
+
+SDL_BlendMode blendModeOf(engine::Shader shader) {
+    switch (shader) {
+    case engine::Shader::Additive:
+        return SDL_BLENDMODE_ADD;
+    case engine::Shader::Multiply:
+        return SDL_BLENDMODE_MUL;
+    case engine::Shader::Alpha:
+    case engine::Shader::Gray:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+/// Copies a surface of any format into rows of RGBA bytes; empty for null.
+engine::Image imageFromSurface(SDL_Surface* surface) {
+    engine::Image image;
+    if (surface == nullptr) {
+        return image;
+    }
+    SDL_Surface* const converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr) {
+        return image;
+    }
+    image.width = converted->w;
+    image.height = converted->h;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    SDL_LockSurface(converted);
+    const auto* const rows = static_cast<const std::uint8_t*>(converted->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(image.rgba.data() + y * rowBytes, rows + static_cast<std::size_t>(y) * converted->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return image;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height) {
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("a texture could not be made: ") + SDL_GetError());
+    }
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+/// Luminance by the usual weights, alpha kept.
+std::vector<std::uint8_t> greyed(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> grey(rgba.size());
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const auto luma = static_cast<std::uint8_t>((rgba[i] * 77 + rgba[i + 1] * 150 + rgba[i + 2] * 29) >> 8);
+        grey[i] = grey[i + 1] = grey[i + 2] = luma;
+        grey[i + 3] = rgba[i + 3];
+    }
+    return grey;
+}
+
+/// The drawing with its root set to fill exactly `width` × `height` pixels, stretched from its view box.
+std::string stretchedToFill(std::string_view svg, int width, int height) {
+    std::size_t open = svg.find("<svg");
+    while (open != std::string_view::npos && open + 4 < svg.size() &&
+           std::isspace(static_cast<unsigned char>(svg[open + 4])) == 0 && svg[open + 4] != '>') {
+        open = svg.find("<svg", open + 4);
+    }
+    const std::size_t close = open == std::string_view::npos ? open : svg.find('>', open);
+    if (close == std::string_view::npos) {
+        return std::string(svg);
+    }
+    std::string tag(svg.substr(open + 4, close - open - 4));
+    static const std::regex kViewBox(R"re(\sviewBox\s*=\s*"[^"]*")re");
+    static const std::regex kLength(R"re(\s(width|height)\s*=\s*"\s*([0-9.eE+-]+)[^"]*")re");
+    static const std::regex kSizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*"[^"]*")re");
+    std::string viewBox;
+    if (!std::regex_search(tag, kViewBox)) {
+        std::string lengths[2] = {"0", "0"};
+        for (auto match = std::sregex_iterator(tag.begin(), tag.end(), kLength); match != std::sregex_iterator();
+             ++match) {
+            lengths[(*match)[1] == "width" ? 0 : 1] = (*match)[2];
+        }
+        viewBox = " viewBox=\"0 0 " + lengths[0] + " " + lengths[1] + "\"";
+    }
+    tag = std::regex_replace(tag, kSizing, "");
+    return std::string(svg.substr(0, open)) + "<svg width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" preserveAspectRatio=\"none\"" + viewBox + tag + std::string(svg.substr(close));
+}
+
+SDL_Vertex toSdl(const engine::Vertex& vertex) {
+    const std::uint32_t c = vertex.color;
+    return {{vertex.position.x, vertex.position.y},
+            {static_cast<Uint8>(c & 0xffU), static_cast<Uint8>(c >> 8U & 0xffU), static_cast<Uint8>(c >> 16U & 0xffU),
+             static_cast<Uint8>(c >> 24U)},
+            {vertex.uv.x, vertex.uv.y}};
+}
+
+} // namespace
+
+SdlGraphics::SdlGraphics(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {}
+
+SdlGraphics::~SdlGraphics() {
+    for (auto& [id, texture] : m_textures) {
+        SDL_DestroyTexture(texture.colour);
+        if (texture.grey != nullptr) {
+            SDL_DestroyTexture(texture.grey);
+        }
+    }
+}
+
+glm::ivec2 SdlGraphics::pixelSize() const {
+    return m_context->pixelSize();
+}
+
+engine::TextureId SdlGraphics::createTexture(const engine::Image& image) {
+    static const std::uint8_t kClear[4] = {0, 0, 0, 0};
+    const bool empty = image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4;
+    Texture texture;
+    texture.width = empty ? 1 : image.width;
+    texture.height = empty ? 1 : image.height;
+    texture.rgba = empty ? std::vector<std::uint8_t>(kClear, kClear + 4) : image.rgba;
+    texture.colour = makeTexture(m_context->renderer(), texture.rgba.data(), texture.width, texture.height);
+    const engine::TextureId id = m_nextTexture++;
+    m_textures.emplace(id, std::move(texture));
+    return id;
+}
+
+void SdlGraphics::destroyTexture(engine::TextureId id) {
+    const auto found = m_textures.find(id);
+    if (found == m_textures.end()) {
+        return;
+    }
+    SDL_DestroyTexture(found->second.colour);
+    if (found->second.grey != nullptr) {
+        SDL_DestroyTexture(found->second.grey);
+    }
+    m_textures.erase(found);
+}
+
+engine::Image SdlGraphics::decodeImage(std::span<const std::byte> bytes) {
+    SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return imageFromSurface(IMG_Load_RW(source, 1));
+}
+
+engine::Image SdlGraphics::rasteriseSvg(std::string_view svg, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    const std::string stretched = stretchedToFill(svg, width, height);
+    SDL_RWops* const source = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));
+    engine::Image image = imageFromSurface(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    return image;
+}
+
+SDL_Texture* SdlGraphics::textureFor(engine::TextureId id, engine::Shader shader) {
+    if (id == 0) {
+        return nullptr;
+    }
+    const auto found = m_textures.find(id);
+    if (found == m_textures.end()) {
+        return nullptr;
+    }
+    Texture& texture = found->second;
+    if (shader != engine::Shader::Gray) {
+        return texture.colour;
+    }
+    if (texture.grey == nullptr) {
+        texture.grey = makeTexture(m_context->renderer(), greyed(texture.rgba).data(), texture.width, texture.height);
+        texture.rgba = {};
+    }
+    return texture.grey;
+}
+
+void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
+    SDL_Renderer* const renderer = m_context->renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const std::uint32_t clearColour = background.packed();
+    SDL_SetRenderDrawColor(renderer, clearColour & 0xffU, clearColour >> 8U & 0xffU, clearColour >> 16U & 0xffU,
+                           clearColour >> 24U);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer);
+    m_batches = 0;
+
+    m_vertices.clear();
+    for (const engine::Vertex& vertex : list.vertices()) {
+        m_vertices.push_back(toSdl(vertex));
+    }
+    const auto pieces = list.pieces();
+    const auto indices = list.indices();
+    for (std::size_t first = 0; first < pieces.size();) {
+        const engine::DrawList::Piece& lead = pieces[first];
+        m_batchIndices.clear();
+        std::size_t next = first;
+        for (; next < pieces.size() && pieces[next].texture == lead.texture && pieces[next].shader == lead.shader &&
+               pieces[next].clip == lead.clip;
+             ++next) {
+            const auto run = indices.subspan(pieces[next].firstIndex, pieces[next].indexCount);
+            m_batchIndices.insert(m_batchIndices.end(), run.begin(), run.end());
+        }
+        drawBatch(textureFor(lead.texture, lead.shader), lead.shader, lead.clip);
+        first = next;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlGraphics::drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip) {
+    SDL_Renderer* const renderer = m_context->renderer();
+    const SDL_Rect clipRect{clip.x, clip.y, clip.z, clip.w};
+    SDL_RenderSetClipRect(renderer, clip.z > 0 && clip.w > 0 ? &clipRect : nullptr);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, blendModeOf(shader));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, blendModeOf(shader));
+    }
+    if (SDL_RenderGeometry(renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           m_batchIndices.data(), static_cast<int>(m_batchIndices.size())) != 0) {
+        engine::log::error(std::string("drawing failed: ") + SDL_GetError());
+    }
+    ++m_batches;
+}
+
+engine::Image SdlGraphics::readPixels() {
+    engine::Image image;
+    const glm::ivec2 size = pixelSize();
+    image.width = size.x;
+    image.height = size.y;
+    image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    if (SDL_RenderReadPixels(m_context->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4) !=
+        0) {
+        engine::log::error(std::string("the frame could not be read: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+void SdlGraphics::present() {
+    SDL_RenderPresent(m_context->renderer());
+    pace();
+}
+
+void SdlGraphics::pace() {
+    if (m_frameRate <= 0) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_frameRate));
+    const auto now = Clock::now();
+    // After a long stall the pace starts afresh rather than rushing to catch up.
+    if (m_nextFrame < now - period) {
+        m_nextFrame = now;
+    }
+    std::this_thread::sleep_until(m_nextFrame);
+    m_nextFrame += period;
+}
+
+} // namespace kelvarra::platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/device/GraphicsDevice.h"
+
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace kelvarra::platform {
+
+class SdlContext;
+
+/// Draws lists with SDL's renderer, one geometry call for each run of pieces that share texture, shader and clip.
+/// Shaders are blend modes; `Gray` draws a grey copy of the texture, made when first needed.
+class SdlGraphics final : public engine::GraphicsDevice {
+public:
+    explicit SdlGraphics(std::shared_ptr<SdlContext> context);
+    ~SdlGraphics() override;
+
+    glm::ivec2 pixelSize() const override;
+    engine::TextureId createTexture(const engine::Image& image) override;
+    void destroyTexture(engine::TextureId texture) override;
+    engine::Image decodeImage(std::span<const std::byte> bytes) override;
+    engine::Image rasteriseSvg(std::string_view svg, int width, int height) override;
+    void draw(const engine::DrawList& list, engine::Color background) override;
+    engine::Image readPixels() override;
+    void present() override;
+
+    /// Frames per second that `present` waits for; 0 does not wait.
+    void setFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond; }
+    /// The geometry calls of the last `draw`.
+    int batchesDrawn() const { return m_batches; }
+
+private:
+    struct Texture {
+        SDL_Texture* colour = nullptr;
+        SDL_Texture* grey = nullptr;
+        /// Kept until the grey copy is made from them.
+        std::vector<std::uint8_t> rgba;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_Texture* textureFor(engine::TextureId id, engine::Shader shader);
+    void drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip);
+    void pace();
+
+    std::shared_ptr<SdlContext> m_context;
+    std::unordered_map<engine::TextureId, Texture> m_textures;
+    engine::TextureId m_nextTexture = 1;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_batchIndices;
+    int m_batches = 0;
+    int m_frameRate = 60;
+    std::chrono::steady_clock::time_point m_nextFrame{};
+};
+
+} // namespace kelvarra::platform
