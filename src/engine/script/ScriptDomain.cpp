@@ -121,6 +121,15 @@ ScriptObject ScriptDomain::createBare(const ScriptType& type) {
     return m_core->hold(lua, -1, ScriptValue::Kind::Object, &type);
 }
 
+void ScriptDomain::attachHost(const ScriptObject& object, const Value& host) {
+    const std::scoped_lock lock(m_core->mutex);
+    lua_State* const lua = m_core->state();
+    const StackGuard guard(lua);
+    m_core->pushReference(lua, object->reference());
+    m_core->pushRawInstance(lua, *host.instance());
+    lua_setfield(lua, -2, "__host");
+}
+
 Value ScriptDomain::create(std::string_view fullName, Arguments arguments) {
     return create(type(fullName), arguments);
 }
@@ -131,11 +140,7 @@ Value ScriptDomain::create(const ScriptType& type, Arguments arguments) {
     Value host;
     if (Adaptor* const adaptor = adaptorFor(type)) {
         host = adaptor->create(*this, object);
-        lua_State* const lua = m_core->state();
-        const StackGuard guard(lua);
-        m_core->pushReference(lua, object->reference());
-        m_core->pushRawInstance(lua, *host.instance());
-        lua_setfield(lua, -2, "__host");
+        attachHost(object, host);
     }
     lua_State* const lua = m_core->state();
     {

@@ -99,6 +99,9 @@ public:
     /// An object whose constructor does not run, and no host object for it.
     ScriptObject createBare(const ScriptType& type);
 
+    /// Makes `host` the host object of `object`, which then stands for it where host code wants one.
+    void attachHost(const ScriptObject& object, const Value& host);
+
     /// Searches the class, then its script bases. Null when none has it.
     std::optional<ScriptMethod> findMethod(const ScriptType& type, std::string_view name, int parameterCount) const;
     /// The most derived script function of that name on the class, whatever its parameters.
