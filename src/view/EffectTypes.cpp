@@ -5,6 +5,7 @@
 #include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/camera/CameraFollow.h"
+#include "view/feedback/FloatText.h"
 
 namespace kelvarra {
 namespace {
@@ -39,11 +40,16 @@ void declareCameraTypes() {
         .method("Init", &CameraFollow::Init);
 }
 
+void declareFeedbackTypes() {
+    engine::declareComponent<FloatText>("FloatText").property("Free", &FloatText::Free);
+}
+
 } // namespace
 
 void declareEffectTypes() {
     declareBulletTypes();
     declareCameraTypes();
+    declareFeedbackTypes();
 }
 
 } // namespace kelvarra

@@ -11,6 +11,24 @@
 
 namespace kelvarra::test {
 
+/// The view of a unit that is on screen.
+class ShownView : public engine::Component, public UnitView {
+public:
+    engine::Lifeline lifeline() const override { return Component::lifeline(); }
+    bool IsUnitInRender() const override { return true; }
+    bool hasHitPoint() const override { return true; }
+    void ShowHurtText(Fix64) override {}
+    void ShowAttributeChange(const HitEffect&) override {}
+    void ShowAnimation(const std::string&, const glm::vec3&, const std::string&, float, bool) override {}
+    void ShowDecEnergy(int) override {}
+    void ShowHitSkin(const std::vector<HitSkin>&) override {}
+    void PlaySound(const std::string&) override {}
+    void UpdateSkin() override {}
+    void OnDie() override {}
+    void multiplySkeletonScale(float) override {}
+    void setAnimationTimeScale(float) override {}
+};
+
 /// Two players, in troops 1 and 2, and units made directly, without a battle.
 class Units {
 public:
@@ -39,6 +57,7 @@ public:
         engine::Object& anchor = engine::Object::create("HitPoint", &engine::Object::create("View", &view));
         anchor.transform().setLocalPosition({0, hitHeight, 0});
         unit.m_viewObject = view;
+        unit.m_viewController = &view.addComponent<ShownView>();
         return unit;
     }
 

@@ -15,7 +15,12 @@ class ViewTest : public EngineTest {
 protected:
     ViewTest() {
         declareEffectTypes();
-        engine::files::write(m_installed + "/StreamingAssets", engine::Manifest({}).encode());
+        installManifest({});
+    }
+
+    /// Package → the packages it refers to, all in lower case.
+    void installManifest(engine::Manifest::Table dependencies) const {
+        engine::files::write(m_installed + "/StreamingAssets", engine::Manifest(std::move(dependencies)).encode());
     }
 
     /// Installs an object template under its short path, such as "Prefabs/bullet".
