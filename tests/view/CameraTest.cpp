@@ -1,5 +1,6 @@
 #include "battle/GameData.h"
 #include "support/EngineTest.h"
+#include "view/Matchers.h"
 #include "view/Units.h"
 #include "view/camera/CameraFollow.h"
 #include "view/camera/CameraMove.h"
@@ -9,9 +10,7 @@ namespace {
 
 using Pose = CameraFollow::Pose;
 
-MATCHER_P(IsNear, expected, "") {
-    return glm::length(arg - expected) < 1e-4F;
-}
+using test::IsNear;
 
 class CameraTest : public test::EngineTest {
 protected:

@@ -5,6 +5,7 @@
 #include "battle/bullets/BulletObject.h"
 #include "battle/players/Troop.h"
 #include "battle/units/BattleUnitObject.h"
+#include "view/ViewLayers.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
@@ -60,7 +61,7 @@ void BulletController::BulletStart() {
         m_bSkinMade = true;
         makeSkin();
     }
-    GameUtility::SetLayer(object(), kShownLayer);
+    GameUtility::SetLayer(object(), ViewLayer::Shown);
     if (m_mover) {
         aimMover(*m_mover);
         m_mover->ProjectileStart();
@@ -114,7 +115,7 @@ void BulletController::OnEnd(BattleUnitObject* target) {
         const engine::Transform* const anchor = hitPointOf(*target);
         m_mover->OnEnd(anchor != nullptr ? anchor->position() : glm::vec3(0));
     }
-    GameUtility::SetLayer(object(), kSpentLayer);
+    GameUtility::SetLayer(object(), ViewLayer::Parked);
 }
 
 void BulletController::Remove() {

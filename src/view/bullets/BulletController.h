@@ -16,9 +16,6 @@ class ProjectileMover;
 /// "Prefabs/Bullets/", flies by itself. One controller serves every flight of its bullet.
 class BulletController : public engine::Component, public BulletView, public IUnitIsLocal {
 public:
-    static constexpr int kShownLayer = 15;
-    static constexpr int kSpentLayer = 14;
-
     /// The stage's way to a bullet's view: binds `bullet` to `existing`, or to a new instance of the template at
     /// `path` when that is null. Null when the template cannot be instantiated.
     static BulletController* Create(const std::string& path, BulletObject& bullet, BulletView* existing);

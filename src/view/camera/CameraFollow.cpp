@@ -2,6 +2,7 @@
 
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
+#include "view/ViewLayers.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ glm::vec3 above(const glm::vec3& ground, const glm::vec3& offset) {
 
 void CameraFollow::Init() {
     speed = kInitialSpeed;
-    mask = engine::LayerMask{1} << kGroundLayer;
+    mask = ViewLayer::GroundMask;
     offset = kInitialOffset;
 }
 

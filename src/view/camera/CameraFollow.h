@@ -20,7 +20,6 @@ public:
         float orthographicSize = 0;
     };
 
-    static constexpr int kGroundLayer = 9;
     static constexpr float kInitialSize = 4;
     static constexpr float kForcedSize = 2.5F;
 

@@ -5,14 +5,9 @@
 #include "app/services/RoutineManager.h"
 #include "app/services/SimpleLoader.h"
 #include "engine/core/Log.h"
+#include "view/ViewLayers.h"
 
 namespace kelvarra {
-namespace {
-
-constexpr int kParkedLayer = 14;
-
-} // namespace
-
 // Paths are case-sensitive as they stand: "hosrse_attack" and "shamman_attack" are the templates' names.
 const std::vector<std::string> LoadPreloadRes::PreloadList{
     "Prefabs/Bullets/arcane_attack",
@@ -137,7 +132,7 @@ void LoadPreloadRes::CacheMagic(const std::string& path, engine::Object& magic) 
     }
     magic.setParent(m_sHolderObject.get());
     magic.transform().setPosition(GameConfig::InvalidPosition);
-    GameUtility::SetLayer(magic, kParkedLayer);
+    GameUtility::SetLayer(magic, ViewLayer::Parked);
 }
 
 } // namespace kelvarra
