@@ -23,10 +23,10 @@ constexpr int kPlayers = 6;
 
 /// Cut off from the relay once it has run this frame; its silence watchdog has to find the way back.
 constexpr int kCutOffPlayer = 3;
-constexpr int kCutOffFrame = 300;
+constexpr int kCutOffFrame = 200;
 /// Killed once it has run this frame, and replaced by a new process that starts from the first frame.
 constexpr int kKilledPlayer = 5;
-constexpr int kKillFrame = 500;
+constexpr int kKillFrame = 400;
 
 /// Only a broken battle takes this long.
 constexpr auto kGiveUpAfter = 4min;
