@@ -1,4 +1,5 @@
 #include "standin/BattleRelay.h"
+#include "standin/Recording.h"
 #include "standin/battle/ClientProcess.h"
 #include "support/TempFolder.h"
 #include "trace/BattleFile.h"
@@ -7,7 +8,6 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -21,9 +21,11 @@ const std::string kClientProgram = KELVARRA_BINARY_DIR "/kelvarra-headless-clien
 const std::string kBattleFile = KELVARRA_SOURCE_DIR "/tests/battles/a-team.json";
 constexpr int kPlayers = 6;
 
-/// Cut off from the relay once it has run this frame; its silence watchdog has to find the way back.
+/// Cut off from the relay once it has run this frame; its silence watchdog has to find the way back, once the device
+/// has a network again.
 constexpr int kCutOffPlayer = 3;
 constexpr int kCutOffFrame = 200;
+constexpr int kNetworkLostForMs = 3000;
 /// Killed once it has run this frame, and replaced by a new process that starts from the first frame.
 constexpr int kKilledPlayer = 5;
 constexpr int kKillFrame = 400;
@@ -106,9 +108,11 @@ struct InputKinds {
 class RelayedTeamBattle : public testing::Test {
 protected:
     std::unique_ptr<ClientProcess> startClient(int playerId) {
+        const int networkLostFor = playerId == kCutOffPlayer ? kNetworkLostForMs : 0;
         return std::make_unique<ClientProcess>(std::vector<std::string>{
             kClientProgram, kBattleFile, "--relay", "127.0.0.1:" + std::to_string(relay.port()), "--game",
-            std::to_string(game.gameid()), "--player", std::to_string(playerId)});
+            std::to_string(game.gameid()), "--player", std::to_string(playerId), "--network-lost-for",
+            std::to_string(networkLostFor)});
     }
 
     std::vector<ClientProcess*> all() const {
@@ -183,7 +187,7 @@ TEST_F(RelayedTeamBattle, SixClientsOnABadLinkRunTheSameFramesToTheEndAndTheReco
     }
     EXPECT_GE(killed->lastFrame(), kKillFrame);
     ASSERT_FALSE(current[kCutOffPlayer]->silences.empty()) << "the client that was cut off never reconnected";
-    EXPECT_GT(std::ranges::max(current[kCutOffPlayer]->silences), 5000);
+    EXPECT_GT(std::ranges::max(current[kCutOffPlayer]->silences), 5000 + kNetworkLostForMs);
 
     // The relay heard the same result from all six.
     const std::optional<standin::BattleReport> report = reports.take(60s);
@@ -211,9 +215,7 @@ TEST_F(RelayedTeamBattle, SixClientsOnABadLinkRunTheSameFramesToTheEndAndTheReco
 
     // The recording, replayed, passes through the same states to the same end.
     const TempFolder folder;
-    const std::string recordingFile = folder / "battle.recording";
-    std::ofstream(recordingFile, std::ios::binary) << report->recording.SerializeAsString();
-    ClientProcess replay({kClientProgram, kBattleFile, "--replay", recordingFile});
+    ClientProcess replay({kClientProgram, kBattleFile, "--replay", standin::writeRecording(*report, folder.path())});
     while (!replay.finished()) {
         readAnyOutput({&replay}, 1000);
     }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -70,11 +71,12 @@ private:
     std::chrono::steady_clock::time_point m_end = std::chrono::steady_clock::now() + kGiveUpAfter;
 };
 
-/// A wall clock that only the loop moves. The receive thread asks it once for each datagram, so it knows when the
-/// last one came.
+/// A wall clock that only the loop moves, and a network that may go away for a while once the relay falls silent.
+/// The receive thread asks the clock once for each datagram, so it knows when the last one came.
 class SteppedHost : public ConnectionHost {
 public:
-    explicit SteppedHost(std::int64_t start) : m_start(start), m_now(start) {}
+    SteppedHost(std::int64_t start, std::int64_t networkLostFor)
+        : m_start(start), m_now(start), m_networkLostFor(networkLostFor) {}
 
     std::int64_t nowInMilliseconds() const override {
         const std::int64_t now = m_now;
@@ -84,7 +86,18 @@ public:
         return now;
     }
 
-    void showNetworkError() override { say("S " + std::to_string(m_now - m_lastDatagram)); }
+    /// Asked before each new socket, and on every tick while there is no network.
+    bool isNetworkReachable() const override {
+        const std::int64_t now = m_now;
+        if (!m_networkBack) {
+            m_networkBack = now + m_networkLostFor;
+        }
+        if (now < *m_networkBack) {
+            return false;
+        }
+        say("S " + std::to_string(now - m_lastDatagram));
+        return true;
+    }
 
     void step(double milliseconds) {
         m_elapsed += milliseconds;
@@ -97,6 +110,9 @@ private:
     double m_elapsed = 0;
     std::atomic<std::int64_t> m_now;
     mutable std::atomic<std::int64_t> m_lastDatagram = 0;
+    std::int64_t m_networkLostFor;
+    /// When the network returns after the first silence.
+    mutable std::optional<std::int64_t> m_networkBack;
 };
 
 /// The battle connection, reporting what passes through it.
@@ -237,7 +253,7 @@ Packet::GameInitPacket readRecording(const std::string& path) {
 int playOnline(const OnlineClient& client) {
     const BattleFile file = BattleFile::read(client.battleFile);
     engine::Engine engine;
-    const auto host = std::make_shared<SteppedHost>(systemMilliseconds());
+    const auto host = std::make_shared<SteppedHost>(systemMilliseconds(), client.networkLostFor);
     ReportingConnection connection;
     connection.setHost(host);
     BattleLogic logic;

@@ -18,6 +18,8 @@ struct OnlineClient {
     int relayPort = 0;
     int gameId = 0;
     int playerId = 0;
+    /// Milliseconds without a network, from the first time that the relay falls silent for too long.
+    int networkLostFor = 0;
 };
 
 /// Joins the battle, plays it with the pilot's input to its end and confirms the end. Returns the exit status.

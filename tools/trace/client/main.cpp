@@ -7,11 +7,15 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: kelvarra-headless-client BATTLE --relay ADDRESS:PORT --game ID --player ID
+constexpr const char* kUsage =
+    R"(usage: kelvarra-headless-client BATTLE --relay ADDRESS:PORT --game ID --player ID [--network-lost-for MS]
        kelvarra-headless-client BATTLE --replay RECORDING
 
 Plays one player of a relayed battle on the field and tables of the battle file BATTLE, without a window, its input
 made by a pilot; or replays a recording that the relay wrote. Reports on its output what it has run.
+
+  --network-lost-for MS  the device has no network for MS milliseconds of its clock from the first time that the
+                         relay falls silent for too long
 )";
 
 std::string valueOf(std::vector<std::string>& arguments, const std::string& option) {
@@ -31,6 +35,7 @@ int run(std::vector<std::string> arguments) {
     const std::string relay = valueOf(arguments, "--relay");
     const std::string game = valueOf(arguments, "--game");
     const std::string player = valueOf(arguments, "--player");
+    const std::string networkLostFor = valueOf(arguments, "--network-lost-for");
     if (arguments.size() != 1) {
         throw std::invalid_argument("name one battle file");
     }
@@ -45,7 +50,8 @@ int run(std::vector<std::string> arguments) {
                                  .relayAddress = relay.substr(0, colon),
                                  .relayPort = std::stoi(relay.substr(colon + 1)),
                                  .gameId = std::stoi(game),
-                                 .playerId = std::stoi(player)});
+                                 .playerId = std::stoi(player),
+                                 .networkLostFor = networkLostFor.empty() ? 0 : std::stoi(networkLostFor)});
 }
 
 } // namespace
