@@ -88,7 +88,7 @@ void expectCarriedOnce(const std::vector<std::string>& carried, const ClientProc
     EXPECT_TRUE(std::equal(carried.begin(), carried.end(), maker.commands.begin())) << "player " << playerId;
 }
 
-/// Which kinds of input the commands that ran held.
+/// Which kinds of input the carried commands held.
 struct InputKinds {
     int all = 0;
     int moves = 0;
@@ -132,6 +132,9 @@ protected:
         bool cutOff = false;
         while (!std::ranges::all_of(processes, &ClientProcess::finished)) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the battle does not end";
+            for (const auto& [playerId, client] : current) {
+                ASSERT_FALSE(client->finished() && client->exitStatus() != 0) << "player " << playerId << " failed";
+            }
             readAnyOutput(all(), 100);
             if (!cutOff && current[kCutOffPlayer]->lastFrame() >= kCutOffFrame) {
                 relay.cutOff(game.gameid(), kCutOffPlayer);
@@ -178,7 +181,9 @@ TEST_F(RelayedTeamBattle, SixClientsOnABadLinkRunTheSameFramesToTheEndAndTheReco
         const auto parting = std::ranges::find_if(client->digests, [&](const auto& entry) {
             return states.try_emplace(entry.first, entry.second).first->second != entry.second;
         });
-        EXPECT_EQ(parting, client->digests.end()) << "a client parts at frame " << parting->first;
+        if (parting != client->digests.end()) {
+            ADD_FAILURE() << "a client parts at frame " << parting->first;
+        }
     }
     for (const auto& [playerId, client] : current) {
         EXPECT_EQ(std::ranges::count_if(client->digests, [&](const auto& entry) { return entry.first <= *endFrame; }),
@@ -216,7 +221,9 @@ TEST_F(RelayedTeamBattle, SixClientsOnABadLinkRunTheSameFramesToTheEndAndTheReco
     // The recording, replayed, passes through the same states to the same end.
     const TempFolder folder;
     ClientProcess replay({kClientProgram, kBattleFile, "--replay", standin::writeRecording(*report, folder.path())});
+    const auto giveUp = std::chrono::steady_clock::now() + kGiveUpAfter;
     while (!replay.finished()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the replay does not end";
         readAnyOutput({&replay}, 1000);
     }
     ASSERT_EQ(replay.exitStatus(), 0);
@@ -228,10 +235,10 @@ TEST_F(RelayedTeamBattle, SixClientsOnABadLinkRunTheSameFramesToTheEndAndTheReco
 
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const standin::LinkTally link = relay.linkTally();
-    std::cout << "The battle ended in frame " << *endFrame << " after " << seconds << " s. Commands run: " << kinds.all
-              << " (" << kinds.moves << " moves, " << kinds.cards << " cards, " << kinds.handChanges
-              << " hand changes). Datagrams: " << link.datagrams << ", lost " << link.lost << ", repeated "
-              << link.repeated << ". Silences before a new socket (ms):";
+    std::cout << "The battle ended in frame " << *endFrame << " after " << seconds
+              << " s. Commands carried: " << kinds.all << " (" << kinds.moves << " moves, " << kinds.cards << " cards, "
+              << kinds.handChanges << " hand changes). Datagrams: " << link.datagrams << ", lost " << link.lost
+              << ", repeated " << link.repeated << ". Silences before a new socket (ms):";
     for (const ClientProcess* client : all()) {
         for (const int silence : client->silences) {
             std::cout << ' ' << silence;

@@ -217,7 +217,8 @@ void fight(ReportingConnection& connection, BattleLogic& logic, SteppedHost& hos
         engine::frameTime().beginFrame(kFrameSeconds);
         logic.updateLogic(kFrameSeconds);
         host.step(kFrameSeconds * 1000);
-        if (std::exchange(sentMoves, connection.SendMoveCommandCount) != sentMoves) {
+        if (connection.SendMoveCommandCount != sentMoves) {
+            sentMoves = connection.SendMoveCommandCount;
             player.stick = {};
         }
         if (GameData::g_uGameLogicFrame != decidedFrame && !GameData::g_bBattleEnd) {
