@@ -1,5 +1,10 @@
 #include "app/GameTypes.h"
 
+#include "app/HeartBeat.h"
+#include "app/SDKManager.h"
+#include "app/StartAppUI.h"
+#include "app/bindings/Bindings.h"
+#include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "engine/world/DeclareComponent.h"
 
@@ -7,6 +12,11 @@ namespace kelvarra {
 
 void declareGameTypes() {
     engine::declareComponent<DownloadMgr>("DownloadMgr");
+    engine::declareComponent<StartAppUI>("StartAppUI");
+    engine::declareComponent<HeartBeat>("HeartBeat").field("bStart", &HeartBeat::bStart);
+    declareScreenHosts();
+    declareSDKManager();
+    declareBindings();
 }
 
 } // namespace kelvarra

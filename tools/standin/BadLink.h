@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -15,6 +16,13 @@ struct LinkFaults {
     std::uint32_t seed = 1;
 };
 
+/// What a link has done so far.
+struct LinkTally {
+    std::uint64_t datagrams = 0;
+    std::uint64_t lost = 0;
+    std::uint64_t repeated = 0;
+};
+
 /// Decides the fate of one datagram after another; the same seed gives the same fates.
 class BadLink {
 public:
@@ -22,10 +30,14 @@ public:
 
     /// The delay of each copy of the next datagram that arrives.
     std::vector<std::chrono::microseconds> nextDelays() {
+        ++m_datagrams;
         if (happens(m_faults.loss)) {
+            ++m_lost;
             return {};
         }
-        std::vector<std::chrono::microseconds> delays(happens(m_faults.repeat) ? 2 : 1);
+        const bool repeats = happens(m_faults.repeat);
+        m_repeated += repeats ? 1 : 0;
+        std::vector<std::chrono::microseconds> delays(repeats ? 2 : 1);
         std::uniform_int_distribution<std::int64_t> lateness(0, std::chrono::microseconds(m_faults.jitter).count());
         for (std::chrono::microseconds& delay : delays) {
             delay = std::chrono::microseconds(lateness(m_random));
@@ -33,11 +45,17 @@ public:
         return delays;
     }
 
+    /// May be asked on any thread.
+    [[nodiscard]] LinkTally tally() const { return {m_datagrams, m_lost, m_repeated}; }
+
 private:
     bool happens(double chance) { return std::bernoulli_distribution(chance)(m_random); }
 
     LinkFaults m_faults;
     std::mt19937 m_random;
+    std::atomic<std::uint64_t> m_datagrams = 0;
+    std::atomic<std::uint64_t> m_lost = 0;
+    std::atomic<std::uint64_t> m_repeated = 0;
 };
 
 } // namespace kelvarra::standin

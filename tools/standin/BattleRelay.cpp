@@ -55,6 +55,7 @@ public:
     }
 
     [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] LinkTally linkTally() const { return m_link.tally(); }
 
 private:
     /// The low bytes of the game id, with which a client's datagram begins.
@@ -163,6 +164,10 @@ void BattleRelay::cutOff(int gameId, int playerId) {
 
 int BattleRelay::port() const {
     return m_server->port();
+}
+
+LinkTally BattleRelay::linkTally() const {
+    return m_server->linkTally();
 }
 
 } // namespace kelvarra::standin

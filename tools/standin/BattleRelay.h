@@ -37,6 +37,8 @@ public:
     void cutOff(int gameId, int playerId);
 
     [[nodiscard]] int port() const;
+    /// What the faults have done to the datagrams of both directions so far.
+    [[nodiscard]] LinkTally linkTally() const;
 
 private:
     class Server;

@@ -1,13 +1,12 @@
 #include "standin/BattleRelay.h"
 #include "standin/Hall.h"
+#include "standin/Recording.h"
 #include "standin/UpdateServer.h"
 
 #include <CLI/CLI.hpp>
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -61,19 +60,6 @@ void describeFaults(CLI::App& app, LinkFaults& faults) {
     app.add_option("--fault-seed", faults.seed, "Random seed of these faults");
 }
 
-void writeRecording(const BattleReport& report, const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / ("battle-" + std::to_string(report.gameId) + ".recording");
-    const std::filesystem::path unfinished = path.string() + ".part";
-    std::ofstream file(unfinished, std::ios::binary);
-    file << report.recording.SerializeAsString();
-    file.close();
-    std::error_code error;
-    if (file) {
-        std::filesystem::rename(unfinished, path, error);
-    }
-    std::cout << (file && !error ? "recorded " : "could not write ") << path.string() << std::endl;
-}
-
 void announce(const BattleReport& report, const std::string& recordingFolder) {
     const char* const verdict = report.results.empty() ? "abandoned"
                                 : report.resultsAgree  ? "results agree"
@@ -81,7 +67,11 @@ void announce(const BattleReport& report, const std::string& recordingFolder) {
     std::cout << "battle " << report.gameId << ": " << verdict << " (" << report.results.size() << " reported)"
               << std::endl;
     if (!recordingFolder.empty()) {
-        writeRecording(report, recordingFolder);
+        try {
+            std::cout << "recorded " << writeRecording(report, recordingFolder).string() << std::endl;
+        } catch (const std::runtime_error& error) {
+            std::cout << error.what() << std::endl;
+        }
     }
 }
 

@@ -1,0 +1,57 @@
+#include "app/StartAppUI.h"
+
+#include "app/ScriptRegistrations.h"
+#include "app/services/AppTools.h"
+#include "app/services/AssetbundleLoader.h"
+#include "app/services/ResourcePathManager.h"
+#include "app/services/SimpleLoader.h"
+#include "app/services/update/VersionMgr.h"
+#include "engine/assets/ScriptBundle.h"
+#include "engine/core/Log.h"
+#include "engine/http/Http.h"
+#include "engine/reflect/Convert.h"
+#include "engine/world/Object.h"
+
+namespace kelvarra {
+
+void StartAppUI::OnCreate() {
+    VersionMgr::create().GetClientVersion();
+    if (appdomain == nullptr) {
+        appdomain = new engine::script::ScriptDomain({ResourcePathManager::Instance().GetPersistentDataPath()});
+    }
+    startRoutine(LoadHotFixAssembly());
+}
+
+engine::Routine StartAppUI::LoadHotFixAssembly() {
+    const std::unique_ptr<engine::HttpRequest> request =
+        engine::httpGet(AssetbundleLoader::GetFilePath(engine::ScriptBundle::kPath));
+    while (!request->done()) {
+        co_await engine::nextFrame();
+    }
+    if (!request->error().empty()) {
+        engine::log::error(request->error());
+    }
+    fs = request->body();
+    try {
+        appdomain->loadAssembly(fs);
+    } catch (const std::exception& failure) {
+        engine::log::error(std::string("loading the script assembly failed: ") + failure.what());
+    }
+    if (!bInited) {
+        bInited = true;
+        registerScriptHost(*appdomain);
+    }
+    OnHotFixLoaded();
+}
+
+void StartAppUI::OnHotFixLoaded() {
+    const engine::Value arguments[] = {engine::toValue(&object())};
+    m_facade.create(appdomain, kFacadeName, arguments, true);
+    engine::Object* const manager = SimpleLoader::InstantiateObject("Prefabs/SDKManager");
+    if (manager == nullptr) {
+        throw std::logic_error("null reference: there is no template Prefabs/SDKManager");
+    }
+    manager->setName("SDKManager");
+}
+
+} // namespace kelvarra

@@ -1,0 +1,22 @@
+#include "app/bindings/Bindings.h"
+
+#include "app/adaptors/HostInterfaces.h"
+
+namespace kelvarra {
+
+void declareBindings() {
+    declareHostInterfaces();
+    declareEngineBindings();
+    declareServiceBindings();
+    declareBattleBindings();
+    declareMapBindings();
+    declareNetBindings();
+    declareMessageBindings();
+    declareShellBindings();
+}
+
+void registerBindings(engine::script::ScriptDomain& domain) {
+    registerMessageBindings(domain);
+}
+
+} // namespace kelvarra

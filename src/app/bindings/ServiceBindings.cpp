@@ -1,0 +1,60 @@
+#include "app/adaptors/HostInterfaces.h"
+#include "app/bindings/Bindings.h"
+#include "app/services/AppTools.h"
+#include "app/services/GameConfig.h"
+#include "app/services/GameUtility.h"
+#include "app/services/ResourcePathManager.h"
+#include "app/services/RoutineManager.h"
+#include "app/services/SimpleLoader.h"
+#include "app/services/settings/XMLManage.h"
+#include "app/services/update/DownloadMgr.h"
+#include "app/services/update/VersionConfig.h"
+#include "app/services/update/VersionMgr.h"
+#include "engine/reflect/Declare.h"
+
+namespace kelvarra {
+
+void declareServiceBindings() {
+    using engine::declare;
+    declare<AppTools>("AppTools").method("Log", [](const std::string& text) { AppTools::Log(text); });
+    declare<GameConfig>("GameConfig")
+        .variable("Server", &GameConfig::Server)
+        .variable("TcpClient", &GameConfig::TcpClient)
+        .variable("TcpPort", &GameConfig::TcpPort);
+    declare<GameUtility>("GameUtility").method("GetChild", [](engine::Object& root, const std::string& path) {
+        return GameUtility::GetChild(root, path);
+    });
+    declare<ResourcePathManager>("ResourcePathManager")
+        .staticProperty("Instance", [] { return &ResourcePathManager::Instance(); })
+        .method("GetStreamingAssetsPath", &ResourcePathManager::GetStreamingAssetsPath);
+    declare<SimpleLoader>("SimpleLoader")
+        .method("LoadScene", [](const std::string& name) { SimpleLoader::LoadScene(name); })
+        .method("LoadSceneAsync",
+                [](const std::string& name, bool additive, std::function<void(bool)> callback) {
+                    SimpleLoader::LoadSceneAsync(name, std::move(callback),
+                                                 additive ? engine::SceneMode::Additive : engine::SceneMode::Single);
+                })
+        .method("LoadTemplate", [](const std::string& path) { return SimpleLoader::LoadTemplate(path); })
+        .method("InstantiateObject", [](const std::string& path) { return SimpleLoader::InstantiateObject(path); })
+        .method("LoadText", [](const std::string& path) { return SimpleLoader::LoadText(path); });
+    declare<XMLManage>("XMLManage")
+        .staticProperty("Instance", [] { return &XMLManage::Instance(); })
+        .method("getVal", &XMLManage::getVal)
+        .method("Change", &XMLManage::Change);
+    declare<VersionMgr>("VersionMgr")
+        .staticProperty("instance", [] { return VersionMgr::instance; })
+        .method("StartCheckVersion",
+                [](VersionMgr& self, std::function<void(bool, bool)> callback) { self.StartCheckVersion(callback); });
+    declare<VersionConfig>("VersionConfig")
+        .staticProperty("app_version", [] { return VersionConfig::app_version; })
+        .staticProperty("res_version",
+                        [] { return VersionMgr::instance ? VersionMgr::instance->resVersion() : std::string(); });
+    declare<DownloadMgr, engine::Component>("DownloadMgr")
+        .staticProperty("instance", [] { return &DownloadMgr::instance(); })
+        .method("getDownProgress", &DownloadMgr::getDownProgress);
+    declare<RoutineManager>("RoutineManager").method("DoRoutine", [](const std::shared_ptr<Enumerator>& steps) {
+        RoutineManager::DoRoutine(runEnumerator(steps));
+    });
+}
+
+} // namespace kelvarra

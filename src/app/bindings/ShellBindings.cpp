@@ -1,0 +1,7 @@
+#include "app/bindings/Bindings.h"
+
+namespace kelvarra {
+
+void declareShellBindings() {}
+
+} // namespace kelvarra

@@ -1,0 +1,160 @@
+#include "app/screens/ScreenHosts.h"
+
+#include "app/screens/ScreenMusic.h"
+#include "app/services/AppDomain.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/Convert.h"
+#include "engine/world/DeclareComponent.h"
+
+#include <utility>
+
+namespace kelvarra {
+namespace {
+
+using enum ScreenUpdate;
+
+constexpr ScreenSpec kScreens[] = {
+    {"ActivityUI", AfterEachFrame},
+    {"AdventureUI", AfterEachFrame},
+    {"AlertUI", Never},
+    {"ArenaRecordUI", Never},
+    {"ArenaUI", AfterEachFrame},
+    {"Battle1V1LoadUI", EachFrame},
+    {"Battle3V3LoadUI", EachFrame},
+    {"Battle3V3ResultUI", Never},
+    {"BattleLoadingUI", Never},
+    {"BattleLoadUI", EachFrame},
+    {"BattleLogCUI", Never},
+    {"BattleLogResultUI", Never},
+    {"BattleLogUI", Never},
+    {"BattleLoseUI", Never},
+    {"BattleNetworkErrorUI", EachFrame},
+    {"BattleWaitUI", EachFrame},
+    {"BattleWinUI", Never},
+    {"CardGroupUI", Never},
+    {"CardInfoUI", Never},
+    {"CardMakeUI", Never},
+    {"CardUI", Never},
+    {"CdkUI", Never},
+    {"CertificationUI", Never},
+    {"ChaosUI", Never},
+    {"ChatroomUI", EachFrame},
+    {"CreateRoleUI", Never},
+    {"DebugUI", Never},
+    {"FriendUI", Never},
+    {"GetItemUI", Never},
+    {"GuildApplyListUI", Never},
+    {"GuildChangeIconUI", Never},
+    {"GuildChangeNameUI", Never},
+    {"GuildDetailUI", AfterEachFrame},
+    {"GuildManageUI", Never},
+    {"GuildMemberUI", Never},
+    {"GuildModifyUI", Never},
+    {"GuildSetupUI", Never},
+    {"GuildUI", Never},
+    {"InnUI", EachFrame},
+    {"InviteFriendUI", Never},
+    {"LadderUI", Never},
+    {"LoadingGameUI", EachFrame},
+    {"LoginUI", Never},
+    {"MailUI", Never},
+    {"MainChallengeUI", Never},
+    {"MainUI", EachFrame},
+    {"MapSelectTroopUI", EachFrame},
+    {"NavHelpUI", Never},
+    {"NoticeUI", Never},
+    {"PlayerInfoUI", Never},
+    {"PrviateChatUI", Never},
+    {"QuestUI", Never},
+    {"RaceUI", Never},
+    {"RealmUI", Never},
+    {"RegisterGameUI", Never},
+    {"RoomUI", AfterEachFrame},
+    {"ServerLinkUI", EachFrame},
+    {"SetupUI", Never},
+    {"ShopItemUI", Never},
+    {"ShopUI", AfterEachFrame},
+    {"TipsUI", Never},
+    {"TroopUI", AfterEachFrame},
+};
+static_assert(std::size(kScreens) == 62);
+
+constexpr const char* kMainMusic = "music/bgm/main.wav";
+constexpr const char* kLoginMusic = "music/bgm/splash.wav";
+
+/// One component type for each row, so that templates name them apart.
+template <std::size_t kIndex>
+class Screen final : public ScreenHost {
+public:
+    Screen() : ScreenHost(kScreens[kIndex]) {}
+};
+
+template <std::size_t... kIndex>
+void declareEach(std::index_sequence<kIndex...> /*rows*/) {
+    (engine::declareComponent<Screen<kIndex>, ScreenHost>(kScreens[kIndex].host), ...);
+}
+
+void playMusic(const char* name) {
+    ScreenMusic* const music = engine::Engine::current().findService<ScreenMusic>();
+    if (music == nullptr) {
+        throw std::logic_error("null reference: there is no audio manager");
+    }
+    music->PlayMusic(name, true);
+}
+
+} // namespace
+
+std::span<const ScreenSpec> screenSpecs() {
+    return kScreens;
+}
+
+std::string ScreenHost::facadeName() const {
+    std::string_view stem = m_spec.host;
+    stem.remove_suffix(2);
+    return "HotFix_View." + std::string(stem) + "Facade";
+}
+
+void ScreenHost::OnCreate() {
+    if (is("LoginUI") && appdomain == nullptr) {
+        return;
+    }
+    const engine::Value arguments[] = {engine::toValue(&object())};
+    m_facade.create(appdomain, facadeName(), arguments, m_spec.update != Never);
+    if (is("MainUI") || is("RoomUI")) {
+        playMusic(kMainMusic);
+    }
+}
+
+void ScreenHost::OnStart() {
+    if (is("LoginUI")) {
+        playMusic(kLoginMusic);
+    }
+}
+
+void ScreenHost::OnFrame() {
+    if (m_spec.update == EachFrame) {
+        m_facade.update();
+    }
+}
+
+void ScreenHost::OnAfterFrame() {
+    if (m_spec.update == AfterEachFrame) {
+        m_facade.update();
+    }
+}
+
+void ScreenHost::OnDestroy() {
+    m_facade.remove();
+}
+
+void declareScreenHosts() {
+    engine::declare<ScreenHost, engine::Component>("ScreenHost");
+    declareEach(std::make_index_sequence<std::size(kScreens)>());
+    constexpr std::size_t kLose = 13;
+    static_assert(std::string_view(kScreens[kLose].host) == "BattleLoseUI");
+    engine::Members<Screen<kLose>>()
+        .field("loseImage", &ScreenHost::loseImage)
+        .field("btnClose", &ScreenHost::btnClose);
+}
+
+} // namespace kelvarra

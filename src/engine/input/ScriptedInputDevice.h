@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/device/InputDevice.h"
+
+#include <utility>
+
+namespace kelvarra::engine {
+
+/// Input that code writes: what was queued comes out at the next poll. For tests and for replaying a session.
+class ScriptedInputDevice final : public InputDevice {
+public:
+    std::vector<InputEvent> poll() override { return std::exchange(m_queued, {}); }
+
+    void push(InputEvent event) { m_queued.push_back(std::move(event)); }
+    void down(int pointer, glm::vec2 position) { push(PointerEvent{PointerEvent::Kind::Down, pointer, position}); }
+    void move(int pointer, glm::vec2 position) { push(PointerEvent{PointerEvent::Kind::Move, pointer, position}); }
+    void up(int pointer, glm::vec2 position) { push(PointerEvent{PointerEvent::Kind::Up, pointer, position}); }
+    void hover(glm::vec2 position) { push(HoverEvent{position}); }
+    void key(Key key, bool down) { push(KeyEvent{key, down}); }
+    void type(std::string text) { push(TextEvent{std::move(text)}); }
+    void resize(glm::ivec2 size) { push(ResizeEvent{size}); }
+
+private:
+    std::vector<InputEvent> m_queued;
+};
+
+} // namespace kelvarra::engine

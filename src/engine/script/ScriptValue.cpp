@@ -1,0 +1,69 @@
+#include "engine/script/ScriptValue.h"
+
+#include "engine/script/DomainCore.h"
+
+namespace kelvarra::engine::script {
+
+ScriptValue::ScriptValue(std::shared_ptr<DomainCore> core, int reference, Kind kind, const ScriptType* type)
+    : m_core(std::move(core)), m_reference(reference), m_kind(kind), m_type(type) {}
+
+ScriptValue::~ScriptValue() {
+    const std::scoped_lock lock(m_core->mutex);
+    if (!m_core->closing) {
+        luaL_unref(m_core->main, LUA_REGISTRYINDEX, m_reference);
+    }
+}
+
+Value ScriptValue::expand() const {
+    const std::scoped_lock lock(m_core->mutex);
+    if (m_core->closing) {
+        return {};
+    }
+    lua_State* const lua = m_core->state();
+    const int top = lua_gettop(lua);
+    m_core->pushReference(lua, m_reference);
+    Value result;
+    switch (m_kind) {
+    case Kind::Function: {
+        result = Value(Value::Function([self = shared_from_this()](Arguments arguments) {
+            return self->core()->domain->call(valueOf(self), arguments);
+        }));
+        break;
+    }
+    case Kind::Object:
+        lua_pushstring(lua, "__host");
+        if (lua_rawget(lua, -2) == LUA_TUSERDATA) {
+            result = m_core->read(lua, -1);
+            break;
+        }
+        lua_pop(lua, 1);
+        [[fallthrough]];
+    case Kind::Table: {
+        const auto length = static_cast<lua_Integer>(lua_rawlen(lua, -1));
+        if (length > 0) {
+            Value::List list;
+            for (lua_Integer i = 1; i <= length; ++i) {
+                lua_rawgeti(lua, -1, i);
+                list.push_back(m_core->read(lua, -1));
+                lua_pop(lua, 1);
+            }
+            result = Value(std::move(list));
+        } else {
+            Value::Record record;
+            for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) {
+                if (lua_type(lua, -2) == LUA_TSTRING) {
+                    record.entries.emplace_back(lua_tostring(lua, -2), m_core->read(lua, -1));
+                }
+            }
+            result = Value(std::move(record));
+        }
+        break;
+    }
+    case Kind::Class:
+        break;
+    }
+    lua_settop(lua, top);
+    return result;
+}
+
+} // namespace kelvarra::engine::script

@@ -1,0 +1,166 @@
+#include "engine/ui/Glyphs.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/GraphicsDevice.h"
+
+#include <algorithm>
+
+namespace kelvarra::engine {
+namespace {
+
+/// Clear pixels between glyphs, so that filtering never reaches a neighbour.
+constexpr int kGap = 1;
+
+std::uint32_t sizeKey(int pixelSize, bool bold) {
+    return static_cast<std::uint32_t>(std::clamp(pixelSize, 1, 2047)) << 1U | (bold ? 1U : 0U);
+}
+
+} // namespace
+
+struct Glyphs::Page {
+    Image image{kPageSize, kPageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4)};
+    TextureId texture = 0;
+    bool dirty = true;
+    int x = kGap;
+    int y = kGap;
+    int rowHeight = 0;
+};
+
+Glyphs::Glyphs(Engine& engine) : m_engine(engine) {}
+
+Glyphs::~Glyphs() {
+    if (GraphicsDevice* const device = m_engine.findService<GraphicsDevice>()) {
+        for (const auto& page : m_pages) {
+            if (page->texture != 0) {
+                device->destroyTexture(page->texture);
+            }
+        }
+        for (const auto& [texture, frame] : m_retired) {
+            device->destroyTexture(texture);
+        }
+    }
+}
+
+bool Glyphs::available() {
+    if (m_engine.findService<FontDevice>() != nullptr) {
+        return true;
+    }
+    if (!m_missingLogged) {
+        m_missingLogged = true;
+        log::error("no font device: text is not shown");
+    }
+    return false;
+}
+
+Glyphs::Key Glyphs::keyOf(char32_t character, int pixelSize, bool bold) {
+    return static_cast<Key>(character) << 32U | sizeKey(pixelSize, bold);
+}
+
+FontMetrics Glyphs::metrics(int pixelSize) {
+    const std::uint32_t key = sizeKey(pixelSize, false);
+    if (const auto found = m_metrics.find(key); found != m_metrics.end()) {
+        return found->second;
+    }
+    FontDevice* const font = m_engine.findService<FontDevice>();
+    const FontMetrics metrics = font != nullptr ? font->metrics(pixelSize) : FontMetrics{};
+    if (font != nullptr) {
+        m_metrics.emplace(key, metrics);
+    }
+    return metrics;
+}
+
+const AtlasGlyph& Glyphs::glyph(char32_t character, int pixelSize, bool bold) {
+    const Key key = keyOf(character, pixelSize, bold);
+    if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) {
+        return found->second;
+    }
+    FontDevice* const font = m_engine.findService<FontDevice>();
+    if (font == nullptr) {
+        static const AtlasGlyph kNone{};
+        return kNone;
+    }
+    return m_glyphs.emplace(key, place(font->glyph(character, pixelSize, bold), pixelSize, bold)).first->second;
+}
+
+float Glyphs::kerning(char32_t left, char32_t right, int pixelSize) {
+    const Key key = static_cast<Key>(left) << 43U | static_cast<Key>(right) << 22U | sizeKey(pixelSize, false);
+    if (const auto found = m_kerning.find(key); found != m_kerning.end()) {
+        return found->second;
+    }
+    FontDevice* const font = m_engine.findService<FontDevice>();
+    const float kerning = font != nullptr ? font->kerning(left, right, pixelSize) : 0.0F;
+    m_kerning.emplace(key, kerning);
+    return kerning;
+}
+
+AtlasGlyph Glyphs::place(const Glyph& glyph, int pixelSize, bool bold) {
+    AtlasGlyph placed;
+    placed.advance = glyph.advance;
+    placed.offset = glyph.offset;
+    if (glyph.image.empty()) {
+        return placed;
+    }
+    const int width = std::min(glyph.image.width, kPageSize - 2 * kGap);
+    const int height = std::min(glyph.image.height, kPageSize - 2 * kGap);
+    const std::uint32_t sizeIndex = sizeKey(pixelSize, bold);
+    auto open = m_openPage.find(sizeIndex);
+    Page* page = open != m_openPage.end() ? m_pages[open->second].get() : nullptr;
+    if (page != nullptr && page->x + width + kGap > kPageSize) {
+        page->x = kGap;
+        page->y += page->rowHeight + kGap;
+        page->rowHeight = 0;
+    }
+    if (page == nullptr || page->y + height + kGap > kPageSize) {
+        m_pages.push_back(std::make_unique<Page>());
+        page = m_pages.back().get();
+        m_openPage[sizeIndex] = static_cast<std::uint32_t>(m_pages.size() - 1);
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto from = glyph.image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * glyph.image.width * 4;
+        const auto to =
+            page->image.rgba.begin() + (static_cast<std::ptrdiff_t>(page->y + row) * kPageSize + page->x) * 4;
+        std::copy_n(from, static_cast<std::ptrdiff_t>(width) * 4, to);
+    }
+    constexpr auto kSide = static_cast<float>(kPageSize);
+    placed.page = m_openPage[sizeIndex];
+    placed.size = {width, height};
+    placed.uvMin = glm::vec2(page->x, page->y) / kSide;
+    placed.uvMax = glm::vec2(page->x + width, page->y + height) / kSide;
+    page->x += width + kGap;
+    page->rowHeight = std::max(page->rowHeight, height);
+    page->dirty = true;
+    return placed;
+}
+
+TextureId Glyphs::texture(std::uint32_t pageIndex) {
+    GraphicsDevice* const device = m_engine.findService<GraphicsDevice>();
+    if (device == nullptr || pageIndex >= m_pages.size()) {
+        return 0;
+    }
+    freeRetired();
+    Page& page = *m_pages[pageIndex];
+    if (page.dirty) {
+        if (page.texture != 0) {
+            m_retired.emplace_back(page.texture, m_engine.time().frame());
+        }
+        page.texture = device->createTexture(page.image);
+        page.dirty = false;
+        ++m_texturesMade;
+    }
+    return page.texture;
+}
+
+void Glyphs::freeRetired() {
+    const std::int64_t now = m_engine.time().frame();
+    GraphicsDevice& device = *m_engine.findService<GraphicsDevice>();
+    std::erase_if(m_retired, [&](const std::pair<TextureId, std::int64_t>& retired) {
+        if (retired.second >= now) {
+            return false;
+        }
+        device.destroyTexture(retired.first);
+        return true;
+    });
+}
+
+} // namespace kelvarra::engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/device/FontDevice.h"
+#include "engine/render/DrawList.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace kelvarra::engine {
+
+class Engine;
+
+/// A character ready to draw: where it lies in its atlas page and on the line.
+struct AtlasGlyph {
+    std::uint32_t page = 0;
+    glm::vec2 uvMin{};
+    glm::vec2 uvMax{};
+    glm::ivec2 size{};   ///< pixels; zero for a space
+    glm::ivec2 offset{}; ///< of its top left from the pen on the baseline, y down
+    float advance = 0;
+};
+
+/// The glyphs of the font in atlas textures, one set of pages for each pixel size and weight. A glyph is drawn by the
+/// font device once; a page's texture is made again only in a frame that added glyphs to it, so a steady frame makes
+/// no texture. A page's old texture lives until the next frame, since pieces of this frame's list may still use it.
+///
+/// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
+class Glyphs {
+public:
+    static constexpr int kPageSize = 1024;
+
+    explicit Glyphs(Engine& engine);
+    ~Glyphs();
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+
+    /// Whether a font device is there; the first miss is logged.
+    bool available();
+    FontMetrics metrics(int pixelSize);
+    const AtlasGlyph& glyph(char32_t character, int pixelSize, bool bold);
+    float kerning(char32_t left, char32_t right, int pixelSize);
+
+    /// The texture of a page as it is now, uploaded if glyphs were added; 0 without a graphics device.
+    TextureId texture(std::uint32_t page);
+    /// Textures made so far, for tests of the steady frame.
+    int texturesMade() const { return m_texturesMade; }
+
+private:
+    struct Page;
+    struct Shelf;
+    using Key = std::uint64_t;
+
+    static Key keyOf(char32_t character, int pixelSize, bool bold);
+    AtlasGlyph place(const Glyph& glyph, int pixelSize, bool bold);
+    void freeRetired();
+
+    Engine& m_engine;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    /// For each size and weight, the page it fills now.
+    std::unordered_map<std::uint32_t, std::uint32_t> m_openPage;
+    std::unordered_map<Key, AtlasGlyph> m_glyphs;
+    std::unordered_map<std::uint32_t, FontMetrics> m_metrics;
+    std::unordered_map<Key, float> m_kerning;
+    std::vector<std::pair<TextureId, std::int64_t>> m_retired;
+    int m_texturesMade = 0;
+    bool m_missingLogged = false;
+};
+
+} // namespace kelvarra::engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/ports/BattleStage.h"
+
+namespace kelvarra {
+
+/// The stage of a battle that is shown: it gives each unit the view of its kind and each buff skin its visual. The
+/// rest of the stage (bullets, tips, floating animations, panels, camera) is the base's until its views exist.
+class ViewStage : public BattleStage {
+public:
+    UnitView* createUnitView(const std::string& path, BattleUnitObject& unit) override;
+    std::shared_ptr<BuffVisual> createBuffView(Buff& buff, const HitSkin& skin, engine::Object& parent,
+                                               BattleUnitObject& unit, float scale) override;
+};
+
+/// Lets templates name the views' components.
+void declareViewTypes();
+
+} // namespace kelvarra

@@ -1,0 +1,110 @@
+#include "view/camera/CameraFollow.h"
+
+#include "battle/GameData.h"
+#include "battle/units/UnitHero.h"
+#include "view/ViewLayers.h"
+
+#include <algorithm>
+
+namespace kelvarra {
+namespace {
+
+constexpr glm::vec3 kInitialOffset{0, 15, -17};
+constexpr float kInitialSpeed = 10;
+/// The shortest and longest offsets that the wheel may give.
+constexpr float kNearest = 10;
+constexpr float kFarthest = 40;
+constexpr float kWheelStep = 5;
+/// A hero that has just appeared is followed even while it stands.
+constexpr Fix64 kNewbornSeconds = 1;
+
+bool isZero(const glm::vec3& vector) {
+    return vector == glm::vec3(0);
+}
+
+template <class T>
+T lerp(const T& from, const T& to, float factor) {
+    return from + (to - from) * std::clamp(factor, 0.0F, 1.0F);
+}
+
+/// The camera's place for looking at `ground` along `offset`.
+glm::vec3 above(const glm::vec3& ground, const glm::vec3& offset) {
+    return {ground.x + offset.x, offset.y, ground.z + offset.z};
+}
+
+} // namespace
+
+void CameraFollow::Init() {
+    speed = kInitialSpeed;
+    mask = ViewLayer::GroundMask;
+    offset = kInitialOffset;
+}
+
+CameraFollow::Pose CameraFollow::nextPose(Pose pose, float deltaTime, float wheel) {
+    const glm::vec3 forced = GameData::g_v3CameraForceMoveTo;
+    const glm::vec3 drag = GameData::g_v3CameraMoveDirection;
+    if (!isZero(forced)) {
+        pose.position = lerp(pose.position, above(forced, offset), speed * deltaTime);
+        pose.orthographicSize = lerp(pose.orthographicSize, kForcedSize, deltaTime);
+    } else if (!isZero(drag)) {
+        pose.position -= glm::vec3(drag.x, 0, drag.z);
+        m_bFollow = false;
+        if (GameData::g_bRplayMode) {
+            m_player = nullptr;
+        }
+    } else {
+        decideToFollow(pose.position);
+        const UnitHero* const hero = m_player != nullptr ? m_player->m_hero : nullptr;
+        if (m_bFollow && hero != nullptr && !hero->m_bKilled && hero->m_viewObject) {
+            GameData::g_v3CameraMoveTo = {};
+            pose.position = lerp(pose.position, above(hero->viewPosition(), offset), 2 * speed * deltaTime);
+            zoomByWheel(wheel);
+        } else if (const glm::vec3 moveTo = GameData::g_v3CameraMoveTo; !isZero(moveTo)) {
+            pose.position = lerp(pose.position, moveTo + offset, speed * deltaTime);
+        }
+    }
+    pose.position = clampToMap(pose.position);
+    GameData::g_v3CameraMoveDirection = {};
+    return pose;
+}
+
+void CameraFollow::decideToFollow(glm::vec3& position) {
+    if (GameData::g_bRplayMode) {
+        m_bFollow = true;
+        return;
+    }
+    const UnitHero* const hero = m_player != nullptr ? m_player->m_hero : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    if (!m_bInited) {
+        m_bInited = true;
+        position = above(hero->viewPosition(), offset);
+    } else {
+        m_bFollow = hero->m_fixRenderMoveSpeed > Fix64::Zero || hero->m_fixActuallyDuration < kNewbornSeconds;
+    }
+}
+
+void CameraFollow::zoomByWheel(float wheel) {
+    const float length = glm::length(offset) + kWheelStep * wheel;
+    if (length >= kNearest && length <= kFarthest) {
+        offset = glm::normalize(offset) * length;
+    }
+}
+
+glm::vec3 CameraFollow::clampToMap(glm::vec3 position) const {
+    const glm::vec2 center = GameData::g_v2MapCenter;
+    const glm::vec2 size = GameData::g_v2MapSize;
+    // The margins are uneven because the view is: it shows more on the low-x side.
+    position.x = std::min(position.x, center.x + size.x / 2 - 4.5F);
+    position.x = std::max(position.x, center.x - size.x / 2 + 5.5F);
+    position.z = std::max(position.z, center.y - size.y / 2 + offset.z + 3);
+    position.z = std::min(position.z, center.y + size.y / 2 + offset.z - 3);
+    return position;
+}
+
+void CameraFollow::OnDestroy() {
+    GameData::g_v3CameraForceMoveTo = {};
+}
+
+} // namespace kelvarra

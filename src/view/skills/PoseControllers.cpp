@@ -1,0 +1,201 @@
+#include "battle/skills/SkillData.h"
+#include "battle/units/BattleUnitObject.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/Type.h"
+#include "engine/world/Object.h"
+#include "view/hooks/Tether.h"
+#include "view/skeleton/SkeletalAnimUtils.h"
+#include "view/skills/AttackControllers.h"
+#include "view/units/UnitController.h"
+
+namespace kelvarra {
+namespace {
+
+/// The wolf's wind-up, which repeats until the bite, and where the bite begins.
+constexpr float kWindUpStart = 0.264F;
+constexpr float kBiteStart = 0.957F;
+constexpr float kTetherRefresh = 0.05F;
+
+} // namespace
+
+void IceElementAttackController::Start(UnitController& unitController, engine::Transform& transform,
+                                       BattleUnitObject* target, SkillData* skillData) {
+    SkillController::Start(unitController, transform, target, skillData);
+    if (!m_skeletonAnimation) {
+        return;
+    }
+    m_skeletonAnimation->setAnimation("attack1", true);
+    stopListening();
+    m_listener = m_skeletonAnimation->events.add([this](const std::string& name, int value) { onEvent(name, value); });
+}
+
+void IceElementAttackController::onEvent(const std::string& name, int value) {
+    if (name != "loop" || !m_skeletonAnimation) {
+        return;
+    }
+    SkeletonAnimation& skeleton = *m_skeletonAnimation;
+    if (value == 1) {
+        m_fStartTime = skeleton.trackTime();
+        m_fEndTime = skeleton.animationEnd();
+    } else if (value == 2) {
+        if (m_fLoopTime == 0) {
+            m_fLoopTime = skeleton.trackTime();
+        }
+        skeleton.setAnimationWindow(m_fStartTime, skeleton.trackTime());
+    }
+}
+
+void IceElementAttackController::Attack(const std::vector<TargetObject>& /*targets*/) {
+    if (!m_skeletonAnimation) {
+        return;
+    }
+    stopListening();
+    m_skeletonAnimation->setAnimation("attack1", false);
+    m_skeletonAnimation->setAnimationWindow(m_fLoopTime, m_fEndTime);
+}
+
+void IceElementAttackController::stopListening() {
+    if (m_skeletonAnimation && m_listener != 0) {
+        m_skeletonAnimation->events.remove(m_listener);
+    }
+    m_listener = 0;
+}
+
+void WolfAttackController::Start(UnitController& unitController, engine::Transform& transform, BattleUnitObject* target,
+                                 SkillData* skillData) {
+    SkillController::Start(unitController, transform, target, skillData);
+    if (!m_skeletonAnimation) {
+        return;
+    }
+    SkeletonAnimation& skeleton = *m_skeletonAnimation;
+    skeleton.replaceData("Animation/Soldier/Wolf_plus/", "Wolf_plus");
+    skeleton.setAnimation("skill0", false);
+    m_fAnimationEnd = skeleton.animationEnd();
+    if (m_listener != 0) {
+        skeleton.events.remove(m_listener);
+    }
+    m_listener = skeleton.events.add([this](const std::string& name, int value) { onEvent(name, value); });
+}
+
+void WolfAttackController::onEvent(const std::string& name, int /*value*/) {
+    if (name == "loop" && m_skeletonAnimation) {
+        m_skeletonAnimation->setAnimation("skill0", false);
+        m_skeletonAnimation->setAnimationWindow(kWindUpStart, kBiteStart);
+    }
+}
+
+void WolfAttackController::Attack(const std::vector<TargetObject>& /*targets*/) {
+    if (!m_skeletonAnimation) {
+        return;
+    }
+    m_bAttacked = true;
+    m_skeletonAnimation->events.remove(m_listener);
+    m_listener = 0;
+    m_skeletonAnimation->setAnimation("skill0", false);
+    m_skeletonAnimation->setAnimationWindow(kBiteStart, m_fAnimationEnd);
+}
+
+void WolfAttackController::Update(float /*dt*/) {
+    // A bite whose moment never comes is forced once the skill has less than a second left.
+    if (!m_bAttacked && m_skillData != nullptr &&
+        m_skillData->m_fixAccumilatedTime > m_skillData->m_fixTotalTime - Fix64::One) {
+        Attack({});
+    }
+}
+
+void PuppeterAttackController::Start(UnitController& unitController, engine::Transform& transform,
+                                     BattleUnitObject* target, SkillData* skillData) {
+    SkillController::Start(unitController, transform, target, skillData);
+    if (!m_skeletonAnimation) {
+        return;
+    }
+    m_skeletonAnimation->setAnimation("attack1", false);
+    if (!m_holderObject) {
+        makePuppet();
+    }
+    m_holderObject->setActive(true);
+    auto* const tether = dynamic_cast<Tether*>(m_lineView.get());
+    if (tether != nullptr) {
+        tether->setShown(true);
+        tether->setEnd(m_holderObject->transform());
+    }
+    if (m_skeletonAnimationJiaren) {
+        m_skeletonAnimationJiaren->setAnimation("attack1", false);
+        m_skeletonAnimationJiaren->setSkin(m_skeletonAnimation->skin());
+        m_skeletonAnimationJiaren->setScaleX(m_skeletonAnimation->scaleX());
+    }
+    if (target != nullptr && target->m_viewObject) {
+        const glm::vec3 aim{target->m_fixv3LogicPosition.x.toFloat(), target->m_viewObject->transform().position().y,
+                            target->m_fixv3LogicPosition.z.toFloat()};
+        MoveTo(aim - transform.position());
+    }
+}
+
+void PuppeterAttackController::makePuppet() {
+    engine::Object& holder = engine::Object::create("jiaren", &m_transform->object());
+    holder.transform().setLocalPosition({});
+    holder.transform().setLocalScale(m_skeletonAnimation->transform().localScale());
+    m_holderObject = holder;
+    if (SkeletonAnimation* const puppet =
+            SkeletalAnimUtils::CreateSkeletonAnimation("Animation/Bullets/jiaren/", "jiaren")) {
+        puppet->object().setParent(&holder, engine::Keep::LocalPlace);
+        puppet->transform().setLocalPosition({});
+        puppet->transform().setLocalEulerAngles({40, 0, 0});
+        puppet->setCastsShadow(false);
+        puppet->setTimeScale(unit().m_fixAttackSpeed.toFloat());
+        puppet->completed.add([this] { hide(); });
+        m_skeletonAnimationJiaren = puppet;
+    }
+    if (const engine::Type* const type = engine::Type::named(Tether::kTetherType)) {
+        engine::Component& line = m_transform->object().addComponent(*type);
+        if (auto* const tether = dynamic_cast<Tether*>(&line)) {
+            tether->setRefreshInterval(kTetherRefresh);
+            tether->setStart(*m_transform, 0.3F);
+            tether->setLook(0.1F, 0.2F, "Materials/PuppeterLineMaterial.mat");
+            m_lineView = line;
+        }
+    }
+}
+
+void PuppeterAttackController::MoveTo(const glm::vec3& point) {
+    if (!m_holderObject) {
+        return;
+    }
+    const float speed = unit().m_fixAttackSpeed.toFloat();
+    const float step = 0.5F / speed;
+    m_unitController->startRoutine(PuppeterAttackController::travel(m_holderObject, point, step));
+}
+
+engine::Routine PuppeterAttackController::travel(engine::Handle<engine::Object> holder, glm::vec3 point, float step) {
+    const auto move = [&holder](const glm::vec3& from, const glm::vec3& to, float t) {
+        holder->transform().setLocalPosition(from + (to - from) * t);
+    };
+    for (float passed = 0; holder && passed < step; passed += engine::frameTime().delta()) {
+        move({}, point, passed / step);
+        co_await engine::nextFrame();
+    }
+    if (!holder) {
+        co_return;
+    }
+    move({}, point, 1);
+    co_await engine::seconds(step);
+    for (float passed = 0; holder && passed < step; passed += engine::frameTime().delta()) {
+        const float t = passed / step;
+        move(point, {}, t * t * (3 - 2 * t));
+        co_await engine::nextFrame();
+    }
+    if (holder) {
+        move(point, {}, 1);
+    }
+}
+
+void PuppeterAttackController::hide() {
+    if (m_holderObject) {
+        m_holderObject->setActive(false);
+    }
+    if (auto* const tether = dynamic_cast<Tether*>(m_lineView.get())) {
+        tether->setShown(false);
+    }
+}
+
+} // namespace kelvarra

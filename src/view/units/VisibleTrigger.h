@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/world/Component.h"
+
+namespace kelvarra {
+
+/// Whether its object is drawn by some camera: set when a renderer of the object comes into view, cleared when it
+/// leaves the view of all.
+class VisibleTrigger : public engine::Component {
+public:
+    bool bIsVisible = false;
+
+    void OnVisible() override { bIsVisible = true; }
+    void OnInvisible() override { bIsVisible = false; }
+};
+
+} // namespace kelvarra

@@ -1,0 +1,113 @@
+#include "battle/bullets/BulletObject.h"
+#include "engine/core/Engine.h"
+#include "engine/world/World.h"
+#include "view/Units.h"
+#include "view/ViewLayers.h"
+#include "view/ViewTest.h"
+#include "view/bullets/BulletController.h"
+#include "view/bullets/HitPoint.h"
+#include "view/bullets/ProjectileMover.h"
+
+namespace kelvarra {
+namespace {
+
+class BulletViewTest : public test::ViewTest {
+protected:
+    BulletViewTest() {
+        installManifest({{"res/prefabs/bullets/arrow.object", {"res/prefabs/hits/spark.object"}}});
+        installTemplate("Prefabs/bullet", R"({"children": [{"name": "view", "rotation": [0, 30, 0]}]})");
+        installTemplate("Prefabs/Hits/spark", "{}");
+        installTemplate("Prefabs/Bullets/arrow", R"({"components": {
+            "ProjectileMover": {"speed": 10, "hit": "Res/Prefabs/Hits/spark.object"},
+            "RigidBody": {"gravity": false, "kinematic": true, "speculative": true},
+            "SphereCollider": {"radius": 0.05, "trigger": true}}})");
+        m_skin.m_skin = "arrow";
+        m_skin.m_offset = {0.5F, 1};
+        m_maker.m_v3CurrentFaceDirection = FixVector3(glm::vec3(1, 0, 0));
+        aim(m_maker, m_target);
+    }
+
+    void aim(BattleUnitObject& maker, BattleUnitObject& target) {
+        m_bullet.m_maker = &maker;
+        m_bullet.m_bulletSkin = &m_skin;
+        m_bullet.m_fixv3LogicPosition = maker.m_fixv3LogicPosition;
+        m_bullet.m_target =
+            TargetObject(&target, FixVector3::Distance(maker.m_fixv3LogicPosition, target.m_fixv3LogicPosition));
+        m_bullet.m_targetPosition = target.m_fixv3LogicPosition;
+        m_bullet.m_fixDirection = m_bullet.directionTo(m_bullet.m_targetPosition);
+    }
+
+    float skinToTarget(const BulletController& view) const {
+        return glm::length(view.projectileParticle->transform().position() - hitPointOf(m_target)->position());
+    }
+
+    test::Units m_units;
+    BattleUnitObject& m_maker = m_units.unit(1, 0, 0);
+    BattleUnitObject& m_target = m_units.unit(2, 4, 0, 1.5F);
+    BulletSkin m_skin;
+    BulletObject m_bullet;
+};
+
+TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
+    BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+    ASSERT_NE(view, nullptr);
+    // The skin's offset, scaled with the maker by 1.1, on the side that the maker faces.
+    EXPECT_NEAR(view->transform().position().x, 0.55F, 1e-5);
+    EXPECT_NEAR(view->transform().position().y, 1.1F, 1e-5);
+
+    view->BulletStart();
+    ASSERT_TRUE(view->projectileParticle);
+    EXPECT_EQ(view->projectileParticle->name(), "bullet");
+    EXPECT_EQ(view->projectileParticle->parent()->name(), "view");
+    EXPECT_EQ(view->projectileParticle->layer(), ViewLayer::Shown);
+    EXPECT_EQ(view->m_mover->Target(), hitPointOf(m_target));
+
+    const float before = skinToTarget(*view);
+    runSteps(10);
+    EXPECT_NEAR(skinToTarget(*view), before - 2, 0.05F) << "10 units a second for 0.2 s";
+
+    view->OnEnd(&m_target);
+    const engine::Object* const hit = view->m_mover->m_hitInstance.get();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->transform().position(), glm::vec3(4, 1.5F, 0));
+    EXPECT_EQ(hit->transform().localScale(), glm::vec3(0.5F));
+    EXPECT_FALSE(view->m_mover->m_bFly);
+    EXPECT_EQ(view->object().layer(), ViewLayer::Parked);
+
+    const engine::Handle<engine::Object> bulletObject = view->object();
+    const engine::Handle<engine::Object> hitObject = view->m_mover->m_hitInstance;
+    view->Remove();
+    runFrames(1);
+    EXPECT_FALSE(bulletObject);
+    EXPECT_FALSE(hitObject);
+}
+
+TEST_F(BulletViewTest, ALaterFlightReusesTheViewAndItsSkin) {
+    BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+    view->BulletStart();
+    view->OnEnd(&m_target);
+    const engine::Object* const skin = view->projectileParticle.get();
+
+    EXPECT_EQ(BulletController::Create("Prefabs/bullet", m_bullet, view), view);
+    view->BulletStart();
+    EXPECT_EQ(view->projectileParticle.get(), skin);
+    EXPECT_EQ(view->object().layer(), ViewLayer::Shown);
+    EXPECT_TRUE(view->m_mover->m_bFly);
+}
+
+TEST_F(BulletViewTest, ABulletIsLocalOnlyForAMakerInTroopOne) {
+    BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+    EXPECT_TRUE(view->IsLocal());
+    aim(m_target, m_maker);
+    BulletController::Create("Prefabs/bullet", m_bullet, view);
+    EXPECT_FALSE(view->IsLocal());
+    // Facing left, the offset goes to the other side.
+    EXPECT_NEAR(view->transform().position().x, 4 - 0.55F, 1e-5);
+}
+
+TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {
+    EXPECT_EQ(BulletController::Create("Prefabs/missing", m_bullet, nullptr), nullptr);
+}
+
+} // namespace
+} // namespace kelvarra

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/Manifest.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/world/World.h"
+#include "support/EngineTest.h"
+#include "view/EffectTypes.h"
+
+namespace kelvarra::test {
+
+/// An engine whose installed content is what the test puts there, with the view's components declared.
+class ViewTest : public EngineTest {
+protected:
+    ViewTest() {
+        declareEffectTypes();
+        installManifest({});
+    }
+
+    /// Package → the packages it refers to, all in lower case.
+    void installManifest(engine::Manifest::Table dependencies) const {
+        engine::files::write(m_installed + "/StreamingAssets", engine::Manifest(std::move(dependencies)).encode());
+    }
+
+    /// Installs an object template under its short path, such as "Prefabs/bullet".
+    void installTemplate(const std::string& path, const std::string& json) const {
+        const std::string package = "Res/" + path + ".object";
+        engine::files::write(m_installed + "/" + engine::lowerCase(package),
+                             engine::PackageContent{package, json}.encode());
+    }
+
+    /// Runs physics steps of 0.02 s in frames of that length.
+    void runSteps(int count) { runFrames(count, engine::Time::kPhysicsStep); }
+};
+
+} // namespace kelvarra::test
