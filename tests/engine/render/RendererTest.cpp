@@ -154,10 +154,6 @@ TEST_P(RendererTest, OverlaysDrawOverEveryCameraInTheirOrder) {
     EXPECT_TRUE(near(pixel(screenOf(camera, {0, 0, 0})), {0, 128, 128, 255}));
 }
 
-std::string sizeName(const testing::TestParamInfo<glm::ivec2>& size) {
-    return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, RendererTest, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)), sizeName);
 
 } // namespace
