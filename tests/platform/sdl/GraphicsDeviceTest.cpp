@@ -100,6 +100,18 @@ TEST_F(GraphicsDeviceTest, BatchesRunsOfTheSameTextureShaderAndClip) {
     EXPECT_EQ(device().batchesDrawn(), 4);
 }
 
+TEST_F(GraphicsDeviceTest, EdgesBlendTowardTheShapesOwnColourNotBlack) {
+    // White on the left, nothing on the right, as a decoder gives it: the clear pixels are black.
+    Image edge{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}};
+    const engine::TextureId texture = device().createTexture(edge);
+    DrawList list;
+    addRect(list, {0, 0, 200, 20}, kWhite, texture);
+    draw(list, Color{0, 0, 1, 1});
+    // Halfway across, half white over blue; never darker than that.
+    const glm::ivec4 middle = pixel({100, 710});
+    EXPECT_TRUE(near(middle, {128, 128, 255, 255}, 12)) << middle.r << " " << middle.g << " " << middle.b;
+}
+
 TEST_F(GraphicsDeviceTest, ClipsToThePiecesRectangle) {
     DrawList list;
     addRect(list, {0, 0, 100, 100}, kRed, 0, Shader::Alpha, {}, {10, 10, 20, 20});

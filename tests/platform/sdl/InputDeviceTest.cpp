@@ -98,7 +98,7 @@ TEST_F(InputDeviceTest, FingersAreFurtherPointersNumberedFromOneWhileTheyTouch) 
                                      std::tuple{Kind::Down, 1, 1280.0F, 0.0F}));
 }
 
-TEST_F(InputDeviceTest, KeysTextWheelAndQuitArriveInOrder) {
+TEST_F(InputDeviceTest, KeysTextWheelResizeAndQuitArriveInOrder) {
     key(SDL_KEYDOWN, SDLK_a);
     key(SDL_KEYUP, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_F7);
@@ -110,18 +110,23 @@ TEST_F(InputDeviceTest, KeysTextWheelAndQuitArriveInOrder) {
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = -1.5F;
     push(wheel);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    push(resized);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     const std::vector<InputEvent> events = input().poll();
-    ASSERT_THAT(events, testing::SizeIs(5));
+    ASSERT_THAT(events, testing::SizeIs(6));
     EXPECT_EQ(std::get<engine::KeyEvent>(events[0]).key, static_cast<Key>('a'));
     EXPECT_TRUE(std::get<engine::KeyEvent>(events[0]).down);
     EXPECT_EQ(std::get<engine::KeyEvent>(events[1]).key, Key::Left);
     EXPECT_FALSE(std::get<engine::KeyEvent>(events[1]).down);
     EXPECT_EQ(std::get<engine::TextEvent>(events[2]).text, "\xe4\xbd\xa0");
     EXPECT_FLOAT_EQ(std::get<engine::WheelEvent>(events[3]).amount, -1.5F);
-    EXPECT_TRUE(std::holds_alternative<engine::QuitEvent>(events[4]));
+    EXPECT_EQ(std::get<engine::ResizeEvent>(events[4]).size, glm::ivec2(1280, 720)) << "the drawable size, in pixels";
+    EXPECT_TRUE(std::holds_alternative<engine::QuitEvent>(events[5]));
 }
 
 } // namespace
