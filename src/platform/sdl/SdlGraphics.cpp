@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <regex>
@@ -133,12 +134,13 @@ std::string stretchedToFill(std::string_view svg, int width, int height) {
            std::to_string(height) + "\" preserveAspectRatio=\"none\"" + viewBox + tag + std::string(svg.substr(close));
 }
 
+/// Texture positions are clamped: SDL refuses a whole batch for one a rounding error put past the edge.
 SDL_Vertex toSdl(const engine::Vertex& vertex) {
     const std::uint32_t c = vertex.color;
     return {{vertex.position.x, vertex.position.y},
             {static_cast<Uint8>(c & 0xffU), static_cast<Uint8>(c >> 8U & 0xffU), static_cast<Uint8>(c >> 16U & 0xffU),
              static_cast<Uint8>(c >> 24U)},
-            {vertex.uv.x, vertex.uv.y}};
+            {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(vertex.uv.y, 0.0F, 1.0F)}};
 }
 
 } // namespace
