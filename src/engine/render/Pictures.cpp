@@ -328,6 +328,11 @@ void Pictures::release(const std::string& key) {
     }
 }
 
+const Picture* Pictures::made(const std::string& key) const {
+    const auto found = m_state->fromCode.find(key);
+    return found != m_state->fromCode.end() ? &found->second : nullptr;
+}
+
 GraphicsDevice& Pictures::device() const {
     return m_state->device();
 }
