@@ -45,6 +45,16 @@ Object* pointerTarget(Object* from, PointerEventKind kind) {
     return nullptr;
 }
 
+Object* dragTarget(Object* from) {
+    for (Object* at = from; at != nullptr; at = at->parent()) {
+        if (hasHandler(*at, PointerEventKind::DragBegin) || hasHandler(*at, PointerEventKind::Drag) ||
+            hasHandler(*at, PointerEventKind::DragEnd)) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
 UiSystem::UiSystem(Engine& engine) : m_engine(engine), m_input(engine.service<Input>()) {
     declareUiTypes();
     engine.on(Phase::Input, [this] {
@@ -189,7 +199,7 @@ void UiSystem::pointerDown(int id, glm::vec2 position, Press& press) {
     hover(id, position, press);
     press.down = pointerTarget(data.hit, PointerEventKind::Down);
     press.click = pointerTarget(data.hit, PointerEventKind::Click);
-    press.drag = pointerTarget(data.hit, PointerEventKind::DragBegin);
+    press.drag = dragTarget(data.hit);
     send(press.down.get(), PointerEventKind::Down, data);
 }
 
@@ -211,7 +221,7 @@ void UiSystem::pointerMoved(int id, glm::vec2 position, glm::vec2 pressPosition,
         if (press.world) {
             sendWorld(PointerEventKind::Drag, data);
         } else {
-            send(pointerTarget(press.drag.get(), PointerEventKind::Drag), PointerEventKind::Drag, data);
+            send(press.drag.get(), PointerEventKind::Drag, data);
         }
     }
 }
@@ -232,7 +242,7 @@ void UiSystem::pointerUp(int id, glm::vec2 position, glm::vec2 pressPosition, Pr
         send(press.click.get(), PointerEventKind::Click, data);
     }
     if (press.dragging) {
-        send(pointerTarget(press.drag.get(), PointerEventKind::DragEnd), PointerEventKind::DragEnd, data);
+        send(press.drag.get(), PointerEventKind::DragEnd, data);
     }
     hover(id, std::nullopt, press);
 }

@@ -83,5 +83,7 @@ private:
 
 /// The nearest object, from `from` upward, with a running handler of `kind`; null when none has one.
 Object* pointerTarget(Object* from, PointerEventKind kind);
+/// The nearest object, from `from` upward, that handles any part of a drag: its begin, moves and end go there.
+Object* dragTarget(Object* from);
 
 } // namespace kelvarra::engine
