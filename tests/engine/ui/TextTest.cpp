@@ -207,5 +207,12 @@ TEST_F(SystemFontTest, AMissingFontIsLoggedOnceAndTextKeepsItsRoom) {
     EXPECT_EQ(m_log.errors().size(), 1U);
 }
 
+TEST_F(SystemFontTest, WithoutAFontDeviceTextIsEmptyAndThatIsLoggedOnce) {
+    Glyphs& glyphs = m_engine.service<Glyphs>();
+    EXPECT_TRUE(layoutText(glyphs, "abc", {}, {100, 100}).glyphs.empty());
+    EXPECT_TRUE(layoutText(glyphs, "def", {}, {100, 100}).glyphs.empty());
+    EXPECT_EQ(m_log.errors().size(), 1U);
+}
+
 } // namespace
 } // namespace kelvarra::engine

@@ -316,5 +316,41 @@ TEST_F(UiPictureTest, WorldTextFloatsWhereTheCameraSeesItsObject) {
     EXPECT_EQ(inkIn({0, 0}, {200, 200}, glm::ivec4(51, 77, 51, 255)), 0);
 }
 
+TEST_F(UiPictureTest, AWorldCanvasLiesInItsObjectsPlaneAndTakesNoPointers) {
+    Object& eye = Object::create("camera");
+    eye.transform().setPosition({0, 0, -10});
+    engine::Camera& camera = eye.addComponent<engine::Camera>();
+    camera.background = Color::black();
+    Object& sign = Object::create("sign");
+    sign.transform().setPosition({-2, 1, 0});
+    sign.transform().setLocalScale(glm::vec3(0.01F)); // a hundred canvas units to a world unit
+    sign.addComponent<UiRect>().size = {300, 100};
+    sign.addComponent<engine::UiCanvas>().world = true;
+    Object& plate = Object::create("plate", &sign);
+    plate.addComponent<UiRect>().stretch();
+    UiImage& face = plate.addComponent<UiImage>();
+    face.color = Color{0.8F, 0.1F, 0.1F, 1};
+    int presses = 0;
+    plate.addComponent<engine::UiEventRelay>().add(engine::PointerEventKind::Down,
+                                                   [&](const engine::PointerData&) { ++presses; });
+    text(plate, "营地 Camp", 40);
+    runFrames();
+    savePicture("ui-world-canvas");
+    const auto at = [&](glm::vec3 world) { return glm::ivec2(glm::vec2(camera.worldToScreen(world))); };
+    EXPECT_TRUE(near(pixel(at({-3.4F, 1.4F, 0})), glm::ivec4(204, 26, 26, 255)));
+    EXPECT_TRUE(near(pixel(at({-3.6F, 1, 0})), glm::ivec4(0, 0, 0, 255)));
+    EXPECT_GT(inkIn(at({-3, 0.6F, 0}), at({-1, 1.4F, 0}), glm::ivec4(204, 26, 26, 255)), 200);
+    tap(at({-2, 1, 0}));
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(UiPictureTest, AMissingPictureIsLoggedOnceAndTheRestStillDraws) {
+    image(m_canvas, "gone", {0.5F, 0.5F}, {}, {200, 200}, Color::white(), "Res/Test/missing.png");
+    image(m_canvas, "here", {0, 0}, {0, 0}, {100, 100}, kButton);
+    runFrames(3);
+    EXPECT_EQ(m_log.errors().size(), 1U);
+    EXPECT_TRUE(near(pixel({10, 10}), bytes(kButton)));
+}
+
 } // namespace
 } // namespace kelvarra::test
