@@ -175,7 +175,7 @@ void UiInputField::OnFrame() {
             text += encodeUtf8(c);
         }
     }
-    if (keys.pressed(Key::Backspace)) {
+    for (int i = keys.downCount(Key::Backspace); i > 0; --i) {
         popUtf8(text);
     }
     if (text != before) {

@@ -39,6 +39,8 @@ public:
     UiGraphic* raycast(glm::vec2 screen) const;
     /// Whether an interface element holds the pointer: it went down on one.
     bool pointerOverInterface(int pointer) const;
+    /// Whether a screen point lies on an element that pointers hit, as for the wheel.
+    bool overInterface(glm::vec2 screen) const { return raycast(screen) != nullptr; }
 
     /// Keyboard focus, for a text field; set by the element on its press and cleared by any other press.
     Component* focus() const { return m_focus.get(); }

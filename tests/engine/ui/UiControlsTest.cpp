@@ -75,12 +75,17 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingWhileFocused) {
     m_input.type("\xe4\xbd\xa0<b>");
     runFrames();
     EXPECT_EQ(input.text, "ab\xe4\xbd\xa0<b>");
-    for (int i = 0; i < 4; ++i) {
-        m_input.key(Key::Backspace, true);
-        runFrames();
-        m_input.key(Key::Backspace, false);
-        runFrames();
-    }
+    // Held down, the key repeats.
+    m_input.key(Key::Backspace, true);
+    runFrames();
+    m_input.key(Key::Backspace, true);
+    m_input.key(Key::Backspace, true);
+    runFrames();
+    m_input.key(Key::Backspace, false);
+    runFrames();
+    m_input.key(Key::Backspace, true);
+    m_input.key(Key::Backspace, false);
+    runFrames();
     EXPECT_EQ(input.text, "ab");
     EXPECT_EQ(label.text, "ab|");
     m_input.key(Key::Return, true);
