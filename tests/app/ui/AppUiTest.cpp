@@ -1,6 +1,10 @@
 #include "app/ui/AppUiTypes.h"
 #include "app/ui/BtnIconTextChange.h"
 #include "app/ui/CanvasAspect.h"
+#include "engine/assets/Manifest.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FakeDevices.h"
 #include "engine/ui/UiControls.h"
@@ -121,6 +125,25 @@ TEST_F(IconTextTest, AFitterOfTheLabelsOwnIsLeftAsItWas) {
     m_pair.OnCreate();
     EXPECT_FALSE(fitter.horizontal);
     EXPECT_EQ(m_label.getComponents<engine::UiSizeFitter>().size(), 1U);
+}
+
+TEST_F(AppUiTest, ACanvasTemplateComesUnderItsHostNamedCanvasAndTakesTheAspectRule) {
+    engine::files::write(m_installed + "/StreamingAssets", engine::Manifest({}).encode());
+    const std::string path = "Res/Prefabs/Canvas/Battlecanvas.object";
+    const std::string json =
+        R"({"components": {"UiRect": {}, "UiCanvas": {}, "UiScaler": {"matchWidthOrHeight": 0.5}}})";
+    engine::files::write(m_installed + "/" + engine::lowerCase(path), engine::PackageContent{path, json}.encode());
+    screen({2340, 1080});
+    Object& host = Object::create("host");
+    host.transform().setPosition({5, 0, 0});
+    host.addComponent<InstantCanvas>().Canvas = "Battle";
+    // Added in code, its field was empty at creation; a template sets it first, as here.
+    EXPECT_FALSE(m_log.errors().empty());
+    host.component<InstantCanvas>().OnCreate();
+    Object* const made = host.find("Canvas");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->component<UiScaler>().matchWidthOrHeight, 1);
+    EXPECT_EQ(made->transform().position(), glm::vec3(0, 0, 0)); // it kept its place in the world
 }
 
 TEST_F(AppUiTest, AMissingCanvasTemplateIsReportedAndNothingIsAttached) {
