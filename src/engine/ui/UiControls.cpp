@@ -26,11 +26,11 @@ glm::vec2 canvasPoint(const Object& element, glm::vec2 screen) {
     return canvas != nullptr ? canvas->screenToCanvas(screen, ui().screenSize()) : screen;
 }
 
-/// The scale from an element's position units to canvas units: its parent's.
-glm::vec2 parentScale(const UiRect& rect) {
+/// A move in the canvas in the units of an element's position: its parent's.
+glm::vec2 inParentUnits(const UiRect& rect, glm::vec2 move) {
     const Object* const parent = rect.object().parent();
     const UiRect* const parentRect = parent != nullptr ? parent->getComponent<UiRect>() : nullptr;
-    return parentRect != nullptr ? parentRect->placement().scale : glm::vec2(1);
+    return parentRect != nullptr ? parentRect->placement().localDirection(move) : move;
 }
 
 } // namespace
@@ -254,9 +254,7 @@ void UiJoystick::onPointer(PointerEventKind /*kind*/, const PointerData& data) {
     if (dynamic) {
         UiRect& base = *background;
         const glm::vec2 centre = base.placement().at({0.5F, 0.5F});
-        const glm::vec2 scale = parentScale(base);
-        const glm::vec2 move = canvasPoint(object(), data.position) - centre;
-        base.position += glm::vec2(scale.x != 0 ? move.x / scale.x : 0, scale.y != 0 ? move.y / scale.y : 0);
+        base.position += inParentUnits(base, canvasPoint(object(), data.position) - centre);
     }
     follow(data.position);
 }
@@ -291,7 +289,7 @@ void UiJoystick::follow(glm::vec2 screen) {
         return;
     }
     const UiPlacement base = background->placement();
-    const glm::vec2 reach = glm::abs(base.size * base.scale) * 0.5F;
+    const glm::vec2 reach = base.size * base.scale() * 0.5F;
     const float radius = std::min(reach.x, reach.y);
     if (radius <= 0) {
         return;

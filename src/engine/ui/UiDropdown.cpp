@@ -96,7 +96,7 @@ void UiDropdown::show() {
     const int rows = std::min(static_cast<int>(options.size()), std::max(1, visibleRows));
     m_firstRow = std::clamp(value - rows + 1, 0, static_cast<int>(options.size()) - rows);
     const UiPlacement box = object().component<UiRect>().placement();
-    const glm::vec2 boxSize = glm::abs(box.size * box.scale);
+    const glm::vec2 boxSize = box.size * box.scale();
     const float height = boxSize.y * static_cast<float>(rows);
     // Below the box, or above it where the canvas ends first.
     const bool below = box.at({0, 0}).y - height >= 0;

@@ -70,7 +70,7 @@ void UiImage::build(UiDrawContext& context) {
         }
         const glm::vec2 native = context.pictures->nativeSize(path);
         const bool sliced = fill == UiFill::None && native.x > 0;
-        const float unitPixels = context.pixelsPerUnit * std::abs(place.scale.x);
+        const float unitPixels = context.pixelsPerUnit * place.scale().x;
         const float wide = sliced ? native.x * borderScale * unitPixels : place.size.x * unitPixels;
         shown = context.pictures->get(path, std::max(1.0F, wide), effectiveShader());
         if (shown == nullptr) {
@@ -196,7 +196,7 @@ void UiText::build(UiDrawContext& context) {
         return;
     }
     const UiPlacement place = rect().placement();
-    const glm::vec2 unitPixels = context.pixelsPerUnit * glm::abs(place.scale);
+    const glm::vec2 unitPixels = context.pixelsPerUnit * place.scale();
     if (unitPixels.x <= 0 || unitPixels.y <= 0) {
         return;
     }

@@ -5,26 +5,32 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Object.h"
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace kelvarra::engine {
 namespace {
 
-/// The transform's scale in the plane, mirrored in x when it is turned away about y.
-glm::vec2 planeScale(const Transform& transform) {
+/// The transform's axes as they show in the plane: scaled, and projected from their turn in space.
+glm::mat2 planeAxes(const Transform& transform) {
     const glm::vec3 scale = transform.localScale();
-    const glm::vec3 across = transform.localRotation() * glm::vec3(1, 0, 0);
-    return {across.x < 0 ? -scale.x : scale.x, scale.y};
-}
-
-glm::vec2 safeDivide(glm::vec2 value, glm::vec2 by) {
-    return {by.x != 0 ? value.x / by.x : 0.0F, by.y != 0 ? value.y / by.y : 0.0F};
+    const glm::vec3 across = transform.localRotation() * glm::vec3(scale.x, 0, 0);
+    const glm::vec3 up = transform.localRotation() * glm::vec3(0, scale.y, 0);
+    return {glm::vec2(across), glm::vec2(up)};
 }
 
 } // namespace
 
-glm::vec2 UiPlacement::toLocal(glm::vec2 canvas) const {
-    return safeDivide(canvas - origin, scale);
+glm::vec2 UiPlacement::localDirection(glm::vec2 canvas) const {
+    const float determinant = glm::determinant(axes);
+    return std::abs(determinant) > 1e-12F ? glm::inverse(axes) * canvas : glm::vec2(0);
+}
+
+glm::vec2 UiPlacement::scale() const {
+    return {glm::length(axes[0]), glm::length(axes[1])};
 }
 
 bool UiPlacement::contains(glm::vec2 canvas) const {
@@ -43,7 +49,7 @@ UiPlacement UiRect::placement() const {
     const UiRect* const parentRect = self.parent() != nullptr ? self.parent()->getComponent<UiRect>() : nullptr;
     UiPlacement place;
     place.pivot = pivot;
-    place.scale = planeScale(transform());
+    place.axes = planeAxes(transform());
     if (parentRect == nullptr) {
         place.origin = position;
         place.size = size;
@@ -54,7 +60,7 @@ UiPlacement UiRect::placement() const {
     const glm::vec2 high = parent.localMin() + anchorMax * parent.size;
     place.size = glm::max(high - low + size, glm::vec2(0));
     place.origin = parent.toCanvas(low + (high - low) * pivot + position);
-    place.scale *= parent.scale;
+    place.axes = parent.axes * place.axes;
     return place;
 }
 

@@ -2,30 +2,37 @@
 
 #include "engine/world/Component.h"
 
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 
 namespace kelvarra::engine {
 
 /// A rectangle in a canvas's units, with its pivot at `origin`. Local points are measured from the pivot in the
-/// element's own units; `scale` takes them to the canvas and may be negative for a mirrored element.
+/// element's own units; `axes` takes them to the canvas: scaled, turned in the plane, squeezed as it turns about y or
+/// x, and mirrored past a quarter turn.
 struct UiPlacement {
     glm::vec2 origin{};
-    glm::vec2 scale{1, 1};
+    glm::mat2 axes{1};
     glm::vec2 size{};
     glm::vec2 pivot{0.5F, 0.5F};
 
     glm::vec2 localMin() const { return -pivot * size; }
     glm::vec2 localMax() const { return (glm::vec2(1) - pivot) * size; }
-    glm::vec2 toCanvas(glm::vec2 local) const { return origin + scale * local; }
+    glm::vec2 toCanvas(glm::vec2 local) const { return origin + axes * local; }
     /// The canvas point at fractions of the rectangle, (0, 0) its bottom left.
     glm::vec2 at(glm::vec2 fraction) const { return toCanvas(localMin() + fraction * size); }
-    /// Undoes `toCanvas`; an axis scaled to nothing gives 0.
-    glm::vec2 toLocal(glm::vec2 canvas) const;
+    /// Undoes `toCanvas`; a rectangle squeezed to nothing gives 0.
+    glm::vec2 toLocal(glm::vec2 canvas) const { return localDirection(canvas - origin); }
+    /// A move in the canvas in local units.
+    glm::vec2 localDirection(glm::vec2 canvas) const;
+    /// Canvas units to one local unit along each axis.
+    glm::vec2 scale() const;
     bool contains(glm::vec2 canvas) const;
 };
 
-/// The rectangle of an interface element, in its parent's rectangle. Every element has one; the transform's scale
-/// (and a turn of more than 90° about y, which mirrors) applies about the pivot, its position is not used.
+/// The rectangle of an interface element, in its parent's rectangle. Every element has one; the transform's scale and
+/// rotation apply about the pivot, as seen from in front (so a turn about y narrows it, and past 90° mirrors it); the
+/// transform's position is not used.
 class UiRect final : public Component {
 public:
     glm::vec2 anchorMin{0.5F, 0.5F};

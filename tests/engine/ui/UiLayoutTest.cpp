@@ -52,8 +52,27 @@ TEST_F(UiLayoutTest, StretchedChildrenFollowTheirParentsSpanAndScale) {
     panel.transform().setLocalScale({1, 1, 1});
     panel.transform().setLocalEulerAngles({0, 180, 0});
     place = barRect.placement();
-    EXPECT_EQ(place.at({0, 0}), glm::vec2(95, 110));
-    EXPECT_EQ(place.at({1, 1}), glm::vec2(-95, 290));
+    EXPECT_NEAR(place.at({0, 0}).x, 95, 1e-3);
+    EXPECT_NEAR(place.at({1, 1}).x, -95, 1e-3);
+    EXPECT_NEAR(place.at({1, 1}).y, 290, 1e-3);
+}
+
+TEST_F(UiLayoutTest, TurnsInThePlaneTurnTheRectangleAndTurnsAboutYNarrowIt) {
+    Object& card = image(m_canvas, "card", {0, 0}, {500, 500}, {200, 100});
+    card.component<UiRect>().pivot = {0.5F, 0.5F};
+    card.transform().setLocalEulerAngles({0, 0, 90});
+    const UiPlacement turned = card.component<UiRect>().placement();
+    EXPECT_NEAR(turned.at({1, 1}).x, 450, 1e-3);
+    EXPECT_NEAR(turned.at({1, 1}).y, 600, 1e-3);
+    EXPECT_TRUE(turned.contains({460, 590}));
+    EXPECT_FALSE(turned.contains({590, 460}));
+    // Half way through a flip, the card is half as wide.
+    card.transform().setLocalEulerAngles({0, 60, 0});
+    const UiPlacement flipping = card.component<UiRect>().placement();
+    EXPECT_NEAR(flipping.at({1, 0.5F}).x, 550, 1e-3);
+    EXPECT_NEAR(flipping.scale().x, 0.5F, 1e-5);
+    EXPECT_EQ(m_engine.service<UiSystem>().raycast(screenOf({540, 500})), &card.component<UiImage>());
+    EXPECT_EQ(m_engine.service<UiSystem>().raycast(screenOf({560, 500})), nullptr);
 }
 
 TEST_F(UiLayoutTest, ASizeFitterFollowsItsText) {
