@@ -64,6 +64,20 @@ UiPlacement UiRect::placement() const {
     return place;
 }
 
+glm::vec2 UiRect::screenToLocal(glm::vec2 screen) const {
+    const UiCanvas* const canvas = UiCanvas::of(object());
+    const glm::vec2 screenSize = Engine::current().service<UiSystem>().screenSize();
+    return placement().toLocal(canvas != nullptr ? canvas->screenToCanvas(screen, screenSize) : screen);
+}
+
+bool UiRect::containsScreenPoint(glm::vec2 screen) const {
+    const UiPlacement place = placement();
+    const glm::vec2 local = screenToLocal(screen);
+    const glm::vec2 low = place.localMin();
+    const glm::vec2 high = place.localMax();
+    return local.x >= low.x && local.x <= high.x && local.y >= low.y && local.y <= high.y;
+}
+
 void UiRect::setFixed(glm::vec2 anchor, glm::vec2 newSize) {
     anchorMin = anchorMax = pivot = anchor;
     position = {};

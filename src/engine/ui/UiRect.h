@@ -47,6 +47,9 @@ public:
     UiPlacement placement() const;
     /// The width and height it ends with, after the anchors.
     glm::vec2 extent() const { return placement().size; }
+    /// A screen point (pixels from the bottom left) in local units from the pivot, on its screen canvas.
+    glm::vec2 screenToLocal(glm::vec2 screen) const;
+    bool containsScreenPoint(glm::vec2 screen) const;
 
     /// Anchors and pivot at one point, with the given size: an element of fixed size.
     void setFixed(glm::vec2 anchor, glm::vec2 size);

@@ -73,6 +73,8 @@ TEST_F(UiLayoutTest, TurnsInThePlaneTurnTheRectangleAndTurnsAboutYNarrowIt) {
     EXPECT_NEAR(flipping.scale().x, 0.5F, 1e-5);
     EXPECT_EQ(m_engine.service<UiSystem>().raycast(screenOf({540, 500})), &card.component<UiImage>());
     EXPECT_EQ(m_engine.service<UiSystem>().raycast(screenOf({560, 500})), nullptr);
+    EXPECT_TRUE(card.component<UiRect>().containsScreenPoint(screenOf({540, 500})));
+    EXPECT_NEAR(card.component<UiRect>().screenToLocal(screenOf({540, 500})).x, 80, 1e-3);
 }
 
 TEST_F(UiLayoutTest, ASizeFitterFollowsItsText) {
