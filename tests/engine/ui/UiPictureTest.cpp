@@ -352,5 +352,29 @@ TEST_F(UiPictureTest, AMissingPictureIsLoggedOnceAndTheRestStillDraws) {
     EXPECT_TRUE(near(pixel({10, 10}), bytes(kButton)));
 }
 
+TEST_F(UiPictureTest, ImagesTakeTheirNativeSizeKeepTheirShapeAndTurnGrey) {
+    m_canvas.component<engine::UiScaler>().setEnabled(false);
+    image(m_canvas, "backdrop", {0.5F, 0.5F}, {}, {4000, 4000}, Color::black());
+    UiImage& native = image(m_canvas, "native", {0, 0}, {100, 100}, {10, 10}, Color::white(), "Res/Test/frame.png");
+    native.setNativeSize();
+    EXPECT_EQ(native.rect().size, glm::vec2(60, 60));
+    UiImage& kept = image(m_canvas, "kept", {0, 0}, {300, 100}, {300, 100}, Color::white(), "Res/Test/frame.png");
+    kept.preserveAspect = true;
+    kept.borderScale = 0;                   // no slicing: the whole picture, scaled
+    kept.fill = engine::UiFill::Horizontal; // a fill draws it whole too
+    UiImage& grey = image(m_canvas, "grey", {0, 0}, {700, 100}, {200, 200}, Color::white(), "Res/Test/frame.png");
+    grey.shader = engine::Shader::Gray;
+    runFrames();
+    savePicture("ui-images");
+    // Kept square in its wide rectangle: a 100 square in the middle, and nothing at its sides.
+    EXPECT_TRUE(near(pixel({450, 150}), glm::ivec4(232, 217, 176, 255)));
+    EXPECT_TRUE(near(pixel({320, 150}), glm::ivec4(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel({580, 150}), glm::ivec4(0, 0, 0, 255)));
+    const glm::ivec4 face = pixel({800, 200});
+    EXPECT_NEAR(face.r, face.g, 3);
+    EXPECT_NEAR(face.g, face.b, 3);
+    EXPECT_GT(face.r, 150);
+}
+
 } // namespace
 } // namespace kelvarra::test
