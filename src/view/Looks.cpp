@@ -44,7 +44,6 @@ engine::Component* canvasOf(engine::Object* /*object*/) {
     return nullptr;
 }
 
-void setLabel(engine::Object& /*root*/, const std::string& /*path*/, const std::string& /*text*/) {}
 void setImage(engine::Object& /*root*/, const std::string& /*path*/, const std::string& /*sprite*/) {}
 
 void tweenScale(engine::Object& object, float to, float seconds) {

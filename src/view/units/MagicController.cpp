@@ -4,7 +4,7 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
-#include "view/Layers.h"
+#include "view/ViewLayers.h"
 #include "view/Looks.h"
 #include "view/effects/LoadPreloadRes.h"
 #include "view/hooks/EffectAnimation.h"
@@ -39,7 +39,7 @@ engine::Routine MagicController::setUpEffect() {
 
 void MagicController::adoptEffect(engine::Object& effect, bool fromPool) {
     if (fromPool) {
-        GameUtility::SetLayer(effect, layers::kUnits);
+        GameUtility::SetLayer(effect, ViewLayer::Shown);
     }
     effect.setParent(m_view ? m_view.get() : &object(), engine::Keep::LocalPlace);
     effect.transform().setLocalPosition({0, 0.01F, 0});
