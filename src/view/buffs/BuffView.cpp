@@ -5,8 +5,8 @@
 #include "battle/skills/Buff.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
 #include "view/Looks.h"
+#include "view/ViewLayers.h"
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
@@ -108,7 +108,8 @@ void BuffView::state_Event(const std::string& name, int value) {
         return;
     }
     SkeletonAnimation& skeleton = *m_skeletonAnimation;
-    if (value == 1) {
+    if (value == 1 && m_fLoopTime == 0) {
+        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
         m_fStartTime = skeleton.trackTime();
         m_fEndTime = skeleton.animationEnd();
     } else if (value == 2) {

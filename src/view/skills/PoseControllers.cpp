@@ -35,7 +35,8 @@ void IceElementAttackController::onEvent(const std::string& name, int value) {
         return;
     }
     SkeletonAnimation& skeleton = *m_skeletonAnimation;
-    if (value == 1) {
+    if (value == 1 && m_fLoopTime == 0) {
+        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
         m_fStartTime = skeleton.trackTime();
         m_fEndTime = skeleton.animationEnd();
     } else if (value == 2) {

@@ -5,8 +5,8 @@
 #include "battle/tables/CardManager.h"
 #include "battle/units/UnitArsenalTower.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
 #include "view/Looks.h"
+#include "view/ViewLayers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 
 namespace kelvarra {

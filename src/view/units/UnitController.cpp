@@ -3,8 +3,8 @@
 #include "battle/units/UnitHero.h"
 #include "engine/core/Engine.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
 #include "view/Looks.h"
+#include "view/ViewLayers.h"
 #include "view/hooks/EffectSounds.h"
 #include "view/units/VisibleTrigger.h"
 

@@ -64,7 +64,8 @@ void UnitController::ShowAttributeChange(const HitEffect& hitEffect) {
     }
     floating->transform().setPosition(HitPoint->transform().position());
     const char* const color = hitEffect.m_value > 0 ? "white" : "#6f3607";
-    setLabel(*floating, "Canvas/Text", std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
+    setLabel(*floating, "Canvas/Text",
+             std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
     looks::setImage(*floating, "Canvas/Image", icon);
     popMotion(*floating, kRiseSeconds);
     floating->destroy(kRiseSeconds);
