@@ -19,7 +19,8 @@ struct LocalPlayer : Player {
     void OnInit() override { GameData::connection().m_player = this; }
 };
 
-/// The rows with their skins and records; the skin is the third item of a unit row, a record the fifth of a skill row.
+/// The rows with their skins, records and hit skins: the third item of a unit row, the fifth of a skill row and the
+/// fifth of a stage row.
 std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress>& dresses) {
     nlohmann::json rows = nlohmann::json::parse(tableOf(units));
     for (nlohmann::json& row : rows) {
@@ -29,6 +30,9 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
         nlohmann::json& skills = row.at(25);
         for (std::size_t i = 0; i < dress.records.size() && i < skills.size(); ++i) {
             skills.at(i).at(4) = dress.records[i];
+        }
+        for (std::size_t i = 0; i < dress.hitSkins.size() && !skills.empty(); ++i) {
+            skills.at(0).at(12).at(i).at(4) = dress.hitSkins[i];
         }
     }
     return rows.dump();

@@ -15,6 +15,8 @@ struct Dress {
     std::string skin;
     /// The JSON text of the record of each skill in order; empty for none.
     std::vector<std::string> records;
+    /// The hit-skin text of each stage of the first skill.
+    std::vector<std::string> hitSkins;
 };
 
 /// A live battle between the local player 1 and player 2, with the stage that makes views and the packed content.
