@@ -16,6 +16,8 @@ local function addBuilding(unit)
 end
 
 local function addArsenal(unit)
+    -- The tower's view puts the figure of the same name on it.
+    files["Res/Prefabs/Tower/" .. unit.skin .. ".object"] = {name = unit.skin}
     for team = 0, #TEAM_COLORS do
         files[("Res/Animation/Tower/%s/base%d.svg"):format(unit.skin, team)] =
             svg.picture(200, 200, svg.placed(0, 0, 2, svg.use("ground", "dais", {team = TEAM_COLORS[team]})))

@@ -1,11 +1,15 @@
 #include "battle/skills/SkillData.h"
+#include "battle/units/UnitArsenalTower.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/world/Geometry.h"
 #include "engine/world/World.h"
 #include "view/ViewArena.h"
 #include "view/units/BuildingController.h"
 #include "view/units/SoldierController.h"
 #include "view/units/TreasureController.h"
 #include "view/units/VisibleTrigger.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace kelvarra::test {
 namespace {
@@ -19,6 +23,10 @@ int objectsNamed(const std::string& name) {
 }
 
 class UnitViews : public ViewArena {};
+
+bool turnedBy(const engine::Component& figure, const glm::vec3& degrees) {
+    return std::abs(glm::dot(figure.transform().localRotation(), engine::fromEulerDegrees(degrees))) > 0.9999F;
+}
 
 TEST_F(UnitViews, FriendsWearBlueFoesRedAndAChangeOfSidesRedressesTheSameFigure) {
     start({{.id = 1}});
@@ -172,6 +180,52 @@ TEST_F(UnitViews, OnlyShownUnitsFloatTextsAndAChestNeverDoes) {
     EXPECT_NE(chestView.skeleton(), nullptr);
     EXPECT_EQ(chestView.visibleTrigger(), nullptr);
     EXPECT_FALSE(chestView.IsUnitInRender());
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+TEST_F(UnitViews, AnArsenalTowerIsPurpleUntilAPlayerTakesItAndFacesTheCameraOnItsHalf) {
+    start({{.id = 1, .type = 7}}, {{1, {"arsenal"}}});
+    auto& right = static_cast<UnitArsenalTower&>(placeShown(0, 1, 4, 0));
+    auto& left = static_cast<UnitArsenalTower&>(placeShown(0, 1, 0, 0));
+    UnitController& view = viewOf(right);
+    ASSERT_NE(view.skeleton(), nullptr);
+    EXPECT_EQ(view.skeleton()->skin(), "purple");
+    EXPECT_FALSE(view.View()->find("Canvas/sliderHp")->active());
+    EXPECT_TRUE(turnedBy(*view.skeleton(), {-40, 180, 0}));
+    // The middle of the map counts as the left half.
+    EXPECT_TRUE(turnedBy(*viewOf(left).skeleton(), {40, 0, 0}));
+
+    Player& taker = *GameData::g_troopManager.getTroop(1)->m_listPlayer.front();
+    right.m_currentPlayer = &taker;
+    right.SetPlayer(taker);
+    EXPECT_EQ(view.skeleton()->skin(), "blue");
+    EXPECT_TRUE(view.View()->find("Canvas/sliderHp")->active());
+    // A card that the catalogue lacks adds no ghost.
+    const std::size_t children = view.object().children().size();
+    view.SetCard(12345);
+    EXPECT_EQ(view.object().children().size(), children);
+}
+
+TEST_F(UnitViews, ABuildingTurnsToItsTargetOnlyWhenItCanReachIt) {
+    start({{.id = 1, .type = 2}}, {{1, {"arrowtower"}}});
+    BattleUnitObject& tower = placeShown(1, 1, 0, 0);
+    render(3);
+    UnitController& view = viewOf(tower);
+    ASSERT_NE(view.skeleton(), nullptr);
+    EXPECT_EQ(view.skeleton()->skin(), "blue");
+    tower.m_v3CurrentFaceDirection = FixVector3(-1, 0, 0);
+    render(1);
+    EXPECT_EQ(view.skeleton()->scaleX(), tower.m_unitBase->m_unitAtkDistance > 0 ? -1 : 1);
+    // A stunned building keeps its pose.
+    const std::string pose = view.skeleton()->currentAnimation();
+    tower.setStatus(Status::AttackDisabled, 1);
+    render(1);
+    EXPECT_EQ(view.skeleton()->currentAnimation(), pose);
 }
 
 } // namespace

@@ -1,22 +1,9 @@
---- The templates of crystals and arsenal towers, which wait for the components that draw them.
-local figures = require "lib.figures"
-local roster = require "roster.init"
+--- The templates of crystals, which wait for the components that draw them.
 local svg = require "lib.svg"
-local terms = require "lib.terms"
 
 local files = {}
 local FACING_THE_CAMERA = {40, 0, 0}
 local TEAM_COLORS = {[0] = "#a070e8", "#3d8bfd", "#f0484f"}
-
-for _, unit in ipairs(roster.units) do
-    if unit.figure and unit.kind == terms.Kind.ArsenalTower then
-        local path = figures.pathOf(unit)
-        files["Res/Prefabs/Tower/" .. unit.skin .. ".object"] = {
-            name = unit.skin,
-            components = {SkeletonVisual = {skeleton = path .. ".skeleton", atlas = path .. "_Atlas.asset"}},
-        }
-    end
-end
 
 for team = 1, 2 do
     local function sprite(part, width, height, pivotHeight, order)

@@ -70,7 +70,12 @@ void ArsenalTowerController::setPlate(const std::string& plate) {
 
 void ArsenalTowerController::onTowerArrived(engine::Object& tower) {
     tower.setParent(m_view.get(), engine::Keep::LocalPlace);
-    SkeletonAnimation* const skeleton = SkeletonAnimation::on(tower);
+    const std::string& skin = m_unit->m_unitBase->m_unitSkin;
+    SkeletonAnimation* skeleton = SkeletonAnimation::on(tower);
+    if (skeleton == nullptr) {
+        // A template without its own figure takes the tower's of the same name.
+        skeleton = SkeletalAnimUtils::AddToObject(tower, "Animation/Tower/" + skin + "/", skin);
+    }
     if (skeleton == nullptr) {
         return;
     }
