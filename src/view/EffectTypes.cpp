@@ -5,7 +5,11 @@
 #include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/camera/CameraFollow.h"
+#include "view/effects/SanTiCollision.h"
+#include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatText.h"
+#include "view/feedback/FloatView.h"
+#include "view/pointers/PointerAnimations.h"
 
 namespace kelvarra {
 namespace {
@@ -41,7 +45,29 @@ void declareCameraTypes() {
 }
 
 void declareFeedbackTypes() {
-    engine::declareComponent<FloatText>("FloatText").property("Free", &FloatText::Free);
+    using engine::declareComponent;
+    declareComponent<FloatText>("FloatText").property("Free", &FloatText::Free);
+    declareComponent<FloatAnimation>("FloatAnimation").property("Free", &FloatAnimation::Free);
+    declareComponent<FloatView>("FloatView")
+        .field("perRadian", &FloatView::perRadian)
+        .field("radius", &FloatView::radius);
+}
+
+void declarePointerTypes() {
+    using engine::declareComponent;
+    declareComponent<FingerAnimation>("FingerAnimation").field("Finger", &FingerAnimation::Finger);
+    declareComponent<FingerUIAnimation>("FingerUIAnimation")
+        .field("Finger", &FingerUIAnimation::Finger)
+        .field("Frame", &FingerUIAnimation::Frame)
+        .field("Scale", &FingerUIAnimation::Scale)
+        .method("SetFrame", &FingerUIAnimation::SetFrame);
+    declareComponent<IndicatorAnimation>("IndicatorAnimation")
+        .field("Circle", &IndicatorAnimation::Circle)
+        .field("Finger", &IndicatorAnimation::Finger);
+}
+
+void declareEffectScriptTypes() {
+    engine::declareComponent<SanTiCollision>("SanTiCollision");
 }
 
 } // namespace
@@ -50,6 +76,8 @@ void declareEffectTypes() {
     declareBulletTypes();
     declareCameraTypes();
     declareFeedbackTypes();
+    declarePointerTypes();
+    declareEffectScriptTypes();
 }
 
 } // namespace kelvarra

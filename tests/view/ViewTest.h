@@ -30,6 +30,12 @@ protected:
                              engine::PackageContent{package, json}.encode());
     }
 
+    /// Installs a package of raw bytes under its whole path, such as "Res/Animation/a/a.skeleton".
+    void installPackage(const std::string& package, const std::string& bytes) const {
+        engine::files::write(m_installed + "/" + engine::lowerCase(package),
+                             engine::PackageContent{package, bytes}.encode());
+    }
+
     /// Runs physics steps of 0.02 s in frames of that length.
     void runSteps(int count) { runFrames(count, engine::Time::kPhysicsStep); }
 };

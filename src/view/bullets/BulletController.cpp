@@ -5,7 +5,7 @@
 #include "battle/bullets/BulletObject.h"
 #include "battle/players/Troop.h"
 #include "battle/units/BattleUnitObject.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
@@ -61,7 +61,7 @@ void BulletController::BulletStart() {
         m_bSkinMade = true;
         makeSkin();
     }
-    GameUtility::SetLayer(object(), ViewLayer::Shown);
+    GameUtility::SetLayer(object(), layers::kUnits);
     if (m_mover) {
         aimMover(*m_mover);
         m_mover->ProjectileStart();
@@ -115,7 +115,7 @@ void BulletController::OnEnd(BattleUnitObject* target) {
         const engine::Transform* const anchor = hitPointOf(*target);
         m_mover->OnEnd(anchor != nullptr ? anchor->position() : glm::vec3(0));
     }
-    GameUtility::SetLayer(object(), ViewLayer::Parked);
+    GameUtility::SetLayer(object(), layers::kParked);
 }
 
 void BulletController::Remove() {

@@ -2,7 +2,7 @@
 
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ glm::vec3 above(const glm::vec3& ground, const glm::vec3& offset) {
 
 void CameraFollow::Init() {
     speed = kInitialSpeed;
-    mask = ViewLayer::GroundMask;
+    mask = layers::kGroundMask;
     offset = kInitialOffset;
 }
 

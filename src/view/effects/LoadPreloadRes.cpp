@@ -5,7 +5,7 @@
 #include "app/services/RoutineManager.h"
 #include "app/services/SimpleLoader.h"
 #include "engine/core/Log.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 
 namespace kelvarra {
 // Paths are case-sensitive as they stand: "hosrse_attack" and "shamman_attack" are the templates' names.
@@ -132,7 +132,7 @@ void LoadPreloadRes::CacheMagic(const std::string& path, engine::Object& magic) 
     }
     magic.setParent(m_sHolderObject.get());
     magic.transform().setPosition(GameConfig::InvalidPosition);
-    GameUtility::SetLayer(magic, ViewLayer::Parked);
+    GameUtility::SetLayer(magic, layers::kParked);
 }
 
 } // namespace kelvarra
