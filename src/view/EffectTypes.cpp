@@ -5,6 +5,9 @@
 #include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/camera/CameraFollow.h"
+#include "view/camera/ResetMainCamera.h"
+#include "view/camera/ScreenDrag.h"
+#include "view/effects/PoisonRingController.h"
 #include "view/effects/SanTiCollision.h"
 #include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatText.h"
@@ -42,6 +45,10 @@ void declareCameraTypes() {
         .field("speed", &CameraFollow::speed)
         .field("mask", &CameraFollow::mask)
         .method("Init", &CameraFollow::Init);
+    declareComponent<ScreenDrag>("ScreenDrag")
+        .field("mask", &ScreenDrag::mask)
+        .field("forbidInDrag", &ScreenDrag::forbidInDrag);
+    declareComponent<ResetMainCamera>("ResetMainCamera");
 }
 
 void declareFeedbackTypes() {
@@ -67,7 +74,13 @@ void declarePointerTypes() {
 }
 
 void declareEffectScriptTypes() {
-    engine::declareComponent<SanTiCollision>("SanTiCollision");
+    using engine::declareComponent;
+    declareComponent<SanTiCollision>("SanTiCollision");
+    declareComponent<PoisonRingController>("PoisonRingController")
+        .field("projTransform", &PoisonRingController::projTransform)
+        .field("fxs", &PoisonRingController::fxs)
+        .field("mask", &PoisonRingController::mask)
+        .field("m_fMin", &PoisonRingController::m_fMin);
 }
 
 } // namespace
