@@ -7,6 +7,7 @@
 #include "view/camera/CameraFollow.h"
 #include "view/camera/ResetMainCamera.h"
 #include "view/camera/ScreenDrag.h"
+#include "view/effects/AnimationReload.h"
 #include "view/effects/PoisonRingController.h"
 #include "view/effects/SanTiCollision.h"
 #include "view/feedback/FloatAnimation.h"
@@ -76,6 +77,16 @@ void declarePointerTypes() {
 void declareEffectScriptTypes() {
     using engine::declareComponent;
     declareComponent<SanTiCollision>("SanTiCollision");
+    declareComponent<AnimationSkinChange>("AnimationSkinChange");
+    declareComponent<AnimationReload>("AnimationReload")
+        .field("Path", &AnimationReload::Path)
+        .field("FileName", &AnimationReload::FileName)
+        .field("Position", &AnimationReload::Position)
+        .field("Rotation", &AnimationReload::Rotation)
+        .field("Scale", &AnimationReload::Scale)
+        .field("Animation", &AnimationReload::Animation)
+        .field("Loop", &AnimationReload::Loop)
+        .field("Script", &AnimationReload::Script);
     declareComponent<PoisonRingController>("PoisonRingController")
         .field("projTransform", &PoisonRingController::projTransform)
         .field("fxs", &PoisonRingController::fxs)

@@ -1,4 +1,5 @@
 #include "battle/bullets/BulletObject.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/world/World.h"
 #include "view/Layers.h"
@@ -7,6 +8,7 @@
 #include "view/bullets/BulletController.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
+#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 namespace {
@@ -103,6 +105,30 @@ TEST_F(BulletViewTest, ABulletIsLocalOnlyForAMakerInTroopOne) {
     EXPECT_FALSE(view->IsLocal());
     // Facing left, the offset goes to the other side.
     EXPECT_NEAR(view->transform().position().x, 4 - 0.55F, 1e-5);
+}
+
+TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
+    for (const char* suffix : {".skeleton", ".asset"}) {
+        engine::assets().setDecoder(
+            suffix, [](const engine::PackageContent&) { return std::make_shared<engine::TextAsset>("{}"); });
+    }
+    installPackage("Res/Animation/Bullets/orb/orb.skeleton", "{}");
+    installPackage("Res/Animation/Bullets/orb/orb_Atlas.asset", "{}");
+    installTemplate("Prefabs/Bullets/orb", R"({"components": {"AnimationSkinChange": {},
+        "AnimationReload": {"Path": "Animation/Bullets/orb/", "FileName": "orb", "Animation": "fly", "Script": "&."}}})");
+    m_skin.m_skin = "orb";
+    const auto skinOfFlight = [this] {
+        BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+        view->BulletStart();
+        runFrames(1);
+        const auto& figure = view->object().at("view/bullet/Animation").component<SkeletonAnimation>();
+        EXPECT_EQ(figure.currentAnimation(), "fly");
+        EXPECT_TRUE(figure.currentLoops());
+        return figure.skin();
+    };
+    EXPECT_EQ(skinOfFlight(), "blue");
+    aim(m_target, m_maker);
+    EXPECT_EQ(skinOfFlight(), "red");
 }
 
 TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {

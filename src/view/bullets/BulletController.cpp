@@ -9,14 +9,20 @@
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
+#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 namespace {
 
 constexpr const char* kSkinFolder = "Prefabs/Bullets/";
 
-/// +1 when the maker faces right, else −1.
+/// +1 when the maker faces right, else −1: as its figure faces, or else as it moves.
 float facingOf(const BattleUnitObject& maker) {
+    if (const engine::Object* const view = maker.m_viewObject.get()) {
+        if (const auto* const figure = view->getComponentInChildren<SkeletonAnimation>(engine::Search::InactiveToo)) {
+            return figure->scaleX();
+        }
+    }
     return maker.m_v3CurrentFaceDirection.x > Fix64::Zero ? 1.0F : -1.0F;
 }
 

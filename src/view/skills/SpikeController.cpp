@@ -1,5 +1,6 @@
 #include "battle/skills/SkillData.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/world/Object.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
