@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/world/Object.h"
 #include "view/Layers.h"
 #include "view/camera/CameraPorts.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/Object.h"
 #include "view/Looks.h"
 #include "view/feedback/PopMotion.h"
 
