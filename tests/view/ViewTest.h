@@ -2,6 +2,7 @@
 
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Package.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/world/World.h"
@@ -14,6 +15,7 @@ namespace kelvarra::test {
 class ViewTest : public EngineTest {
 protected:
     ViewTest() {
+        engine::declareAudioTypes();
         declareEffectTypes();
         installManifest({});
     }

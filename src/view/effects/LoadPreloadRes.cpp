@@ -4,6 +4,7 @@
 #include "app/services/GameUtility.h"
 #include "app/services/RoutineManager.h"
 #include "app/services/SimpleLoader.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "view/Layers.h"
 
@@ -133,6 +134,10 @@ void LoadPreloadRes::CacheMagic(const std::string& path, engine::Object& magic) 
     magic.setParent(m_sHolderObject.get());
     magic.transform().setPosition(GameConfig::InvalidPosition);
     GameUtility::SetLayer(magic, layers::kParked);
+    for (engine::SoundSource* const sound :
+         magic.getComponentsInChildren<engine::SoundSource>(engine::Search::InactiveToo)) {
+        sound->mute = true;
+    }
 }
 
 } // namespace kelvarra
