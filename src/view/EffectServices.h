@@ -10,4 +10,7 @@ class Engine;
 /// pool of magic effects.
 void provideEffectServices(engine::Engine& engine);
 
+/// Forgets the pooled floating numbers, tips and skeletons when a battle's scene goes.
+void clearFloatingPools();
+
 } // namespace kelvarra

@@ -44,6 +44,12 @@ CameraFollow* CameraFollow::OnMainCamera() {
     return camera != nullptr ? camera->object().getComponent<CameraFollow>() : nullptr;
 }
 
+void CameraFollow::FollowOnMainCamera(Player* player) {
+    if (CameraFollow* const follower = OnMainCamera()) {
+        follower->setPlayer(player);
+    }
+}
+
 void CameraFollow::Init() {
     speed = kInitialSpeed;
     mask = layers::kGroundMask;

@@ -40,6 +40,8 @@ public:
 
     /// The follower on the main camera; null when there is none.
     static CameraFollow* OnMainCamera();
+    /// Lets the main camera follow `player`'s hero, or nobody for null, if the camera has a follower.
+    static void FollowOnMainCamera(Player* player);
 
     /// Sets the speed, the offset and the ground mask, and zooms the camera out to its starting size.
     void Init();

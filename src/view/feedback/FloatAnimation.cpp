@@ -2,6 +2,7 @@
 
 #include "app/services/GameConfig.h"
 #include "app/services/GameUtility.h"
+#include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
 #include "view/Layers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
@@ -60,6 +61,13 @@ void FloatAnimation::landed() {
 void FloatAnimationUtils::Show(const std::string& animation, const std::string& skin, engine::Transform& transform) {
     if (FloatAnimation* const floating = freeAnimation(animation)) {
         floating->Fly(transform, skin);
+    }
+}
+
+void FloatAnimationUtils::ShowOver(const std::string& animation, const std::string& skin,
+                                   const BattleUnitObject& unit) {
+    if (engine::Object* const view = unit.m_viewObject.get()) {
+        Show(animation, skin, view->transform());
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace kelvarra {
 
+class BattleUnitObject;
 class SkeletonAnimation;
 
 /// A pooled skeleton that plays once above a transform, such as a hero that picks up a treasure.
@@ -43,6 +44,8 @@ public:
     static void Show(const std::string& animation, engine::Transform& transform) { Show(animation, "", transform); }
     /// Plays the skeleton "Animation/Treasure/<animation>/" above `transform`.
     static void Show(const std::string& animation, const std::string& skin, engine::Transform& transform);
+    /// Above the view object of `unit`, when it has one.
+    static void ShowOver(const std::string& animation, const std::string& skin, const BattleUnitObject& unit);
     static void Clear() { m_cacheFloatAnimations.clear(); }
 
 private:
