@@ -1,3 +1,4 @@
+#include "app/services/SimpleLoader.h"
 #include "battle/bullets/BulletObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "view/ViewTest.h"
 #include "view/bullets/BulletController.h"
 #include "view/bullets/HitPoint.h"
+#include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -129,6 +131,22 @@ TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
     EXPECT_EQ(skinOfFlight(), "blue");
     aim(m_target, m_maker);
     EXPECT_EQ(skinOfFlight(), "red");
+}
+
+TEST_F(BulletViewTest, AFallingProjectileEndsWhereItReachesTheGround) {
+    engine::Object* const rock = SimpleLoader::InstantiateObject("Prefabs/Bullets/arrow");
+    rock->transform().setPosition({2, 0.5F, 1});
+    auto& falling = engine::Object::create("ST_Attack").addComponent<LLAttackController>();
+    falling.go = rock;
+    runFrames(1);
+    EXPECT_FALSE(rock->component<ProjectileMover>().m_hitInstance);
+
+    rock->transform().setPosition({2, -0.1F, 1});
+    runFrames(1);
+    const engine::Object* const hit = rock->component<ProjectileMover>().m_hitInstance.get();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->transform().position(), glm::vec3(2, -0.1F, 1)) << "without a target, where it stands";
+    EXPECT_FALSE(falling.go);
 }
 
 TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {
