@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/AudioManager.h"
 #include "app/HeartBeat.h"
 #include "app/SDKManager.h"
 #include "app/StartAppUI.h"
@@ -17,6 +18,8 @@ void declareGameTypes() {
     declareScreenHosts();
     declareSDKManager();
     declareBindings();
+    engine::declareAudioTypes();
+    declareAudioManager();
 }
 
 } // namespace kelvarra

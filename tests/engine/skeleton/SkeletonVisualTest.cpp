@@ -28,8 +28,8 @@ protected:
     std::size_t piecesOf(engine::Visual& visual) {
         engine::DrawList list;
         const glm::vec4 rect{0, 0, m_size.x, m_size.y};
-        engine::RenderContext context{list, m_engine.service<engine::Pictures>(), *m_camera,
-                                      m_camera->worldToPixels(rect), 72, 0, rect};
+        engine::RenderContext context{
+            list, m_engine.service<engine::Pictures>(), *m_camera, m_camera->worldToPixels(rect), 72, 0, rect};
         visual.draw(context);
         return list.pieces().size();
     }
