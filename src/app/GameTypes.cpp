@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/AudioManager.h"
 #include "app/HeartBeat.h"
 #include "app/SDKManager.h"
 #include "app/StartAppUI.h"
@@ -21,6 +22,8 @@ void declareGameTypes() {
     declareBindings();
     engine::declareUiTypes();
     declareAppUiTypes();
+    engine::declareAudioTypes();
+    declareAudioManager();
 }
 
 } // namespace kelvarra

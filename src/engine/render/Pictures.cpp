@@ -7,6 +7,8 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/PictureAsset.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <set>

@@ -260,12 +260,13 @@ void Skeleton::apply(const TrackEntry& entry) {
     }
 }
 
-void Skeleton::collectParts(std::vector<DrawnPart>& parts) const {
+void Skeleton::collectParts(std::vector<DrawnPart>& parts, const std::vector<bool>* onlySlots) const {
     const std::vector<SlotData>& slots = m_data->slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const SlotPose& slot = m_slots[i];
         const Color colour = slot.color * color;
-        if (m_hiddenSlots[i] || colour.a <= 0) {
+        const bool wanted = onlySlots != nullptr ? i < onlySlots->size() && (*onlySlots)[i] : !m_hiddenSlots[i];
+        if (!wanted || colour.a <= 0) {
             continue;
         }
         const Affine& placement = m_bonePoses[slots[i].bone];

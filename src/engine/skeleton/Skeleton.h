@@ -97,8 +97,9 @@ public:
 
     /// The pose of each bone, from bone units to figure units (flip and scale applied).
     std::span<const Affine> bonePoses() const { return m_bonePoses; }
-    /// The parts as the pose shows them, back to front, each slot's colour times the skeleton's.
-    void collectParts(std::vector<DrawnPart>& parts) const;
+    /// The parts as the pose shows them, back to front, each slot's colour times the skeleton's. With `onlySlots`,
+    /// those of the slots it marks, hidden or not.
+    void collectParts(std::vector<DrawnPart>& parts, const std::vector<bool>* onlySlots = nullptr) const;
     /// True while the slot is left to be drawn by someone else.
     std::vector<bool>& hiddenSlots() { return m_hiddenSlots; }
 

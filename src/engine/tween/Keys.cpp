@@ -1,7 +1,9 @@
 #include "engine/tween/Keys.h"
 
 #include "engine/reflect/Convert.h"
+#include "engine/tween/KeysConvert.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace kelvarra::engine {
@@ -30,6 +32,14 @@ Color colorOf(const Value& value) {
         }
     }
     value.reject("a colour \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\"");
+}
+
+std::string writtenColor(const Color& colour) {
+    const std::uint32_t packed = colour.packed();
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", packed & 0xffU, (packed >> 8) & 0xffU, (packed >> 16) & 0xffU,
+                  packed >> 24);
+    return text;
 }
 
 std::string textOf(const Value& value) {

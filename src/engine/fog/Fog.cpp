@@ -1,0 +1,162 @@
+#include "engine/fog/Fog.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
+#include "engine/world/DeclareComponent.h"
+#include "engine/world/Object.h"
+
+namespace kelvarra::engine {
+namespace {
+
+FogSystem& fogSystem() {
+    return Engine::current().service<FogSystem>();
+}
+
+glm::vec2 level(const glm::vec3& point) {
+    return {point.x, point.z};
+}
+
+/// Fog thinner than this lets a hider show.
+constexpr float kSeenFrom = 0.5F;
+
+} // namespace
+
+void FogRevealer::OnEnable() {
+    fogSystem().revealers.push_back(this);
+}
+
+void FogRevealer::OnDisable() {
+    std::erase(fogSystem().revealers, this);
+}
+
+void FogHider::OnEnable() {
+    fogSystem().hiders.push_back(this);
+}
+
+void FogHider::OnDisable() {
+    std::erase(fogSystem().hiders, this);
+    setHidden(false);
+}
+
+void FogHider::setHidden(bool hidden) {
+    if (hidden) {
+        // Visuals added since the last time are hidden too.
+        for (Visual* visual : object().getComponentsInChildren<Visual>(Search::InactiveToo)) {
+            if (visual->enabled()) {
+                visual->setEnabled(false);
+                m_turnedOff.emplace_back(visual);
+            }
+        }
+    } else {
+        for (const Handle<Visual>& visual : m_turnedOff) {
+            if (visual) {
+                visual->setEnabled(true);
+            }
+        }
+        m_turnedOff.clear();
+    }
+    m_hidden = hidden;
+}
+
+void FogOfWar::OnEnable() {
+    fogSystem().fogs.push_back(this);
+    refresh();
+}
+
+void FogOfWar::OnDisable() {
+    std::erase(fogSystem().fogs, this);
+}
+
+void FogOfWar::refresh() {
+    m_grid.reset(center, size);
+    for (const FogRevealer* revealer : fogSystem().revealers) {
+        if (revealer->team == team) {
+            m_grid.reveal(level(revealer->transform().position()) + revealer->offset, revealer->radius,
+                          revealer->innerRadius);
+        }
+    }
+    ++m_pictureVersion;
+}
+
+FogSystem::FogSystem(Engine& engine) {
+    engine.on(Phase::Animation, [this, &engine] {
+        m_sinceRefresh += engine.time().realDelta();
+        if (m_sinceRefresh >= FogOfWar::kSecondsBetweenUpdates) {
+            m_sinceRefresh = 0;
+            refresh();
+        }
+    });
+}
+
+void FogSystem::refresh() {
+    for (FogOfWar* fog : fogs) {
+        fog->refresh();
+    }
+    for (std::size_t i = 0; i < hiders.size(); ++i) {
+        FogHider& hider = *hiders[i];
+        const auto decides =
+            std::find_if(fogs.begin(), fogs.end(), [&](FogOfWar* fog) { return fog->team == hider.team; });
+        const bool inFog =
+            decides != fogs.end() && (*decides)->grid().visibility(level(hider.transform().position())) < kSeenFrom;
+        const bool hide = hider.forceHide || inFog;
+        if (hide != hider.hidden()) {
+            hider.setHidden(hide);
+        }
+    }
+}
+
+void declareFogTypes() {
+    declareComponent<FogRevealer>("FogRevealer")
+        .field("team", &FogRevealer::team)
+        .field("radius", &FogRevealer::radius)
+        .field("innerRadius", &FogRevealer::innerRadius)
+        .field("offset", &FogRevealer::offset);
+    declareComponent<FogHider>("FogHider")
+        .field("team", &FogHider::team)
+        .field("forceHide", &FogHider::forceHide)
+        .property("hidden", &FogHider::hidden);
+    declareComponent<FogOfWar, Visual>("FogOfWar")
+        .field("team", &FogOfWar::team)
+        .field("center", &FogOfWar::center)
+        .field("size", &FogOfWar::size)
+        .field("groundHeight", &FogOfWar::groundHeight)
+        .method("refresh", &FogOfWar::refresh);
+}
+
+} // namespace kelvarra::engine
+
+namespace kelvarra::engine {
+
+void FogOfWar::draw(RenderContext& context) {
+    // The fog belongs to the camera it is on; the minimap's camera has a fog of its own.
+    if (&context.camera != object().getComponent<Camera>()) {
+        return;
+    }
+    if (m_pictureKey.empty()) {
+        m_pictureKey = "engine/fog/" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    }
+    if (m_drawnVersion != m_pictureVersion || m_picture == nullptr) {
+        m_picture = context.pictures.fromImage(m_pictureKey, m_grid.image(color));
+        m_drawnVersion = m_pictureVersion;
+    }
+    const Picture* const picture = m_picture;
+    if (picture == nullptr) {
+        return;
+    }
+    // Corners from the far left, clockwise as seen from above and in front.
+    const glm::vec2 half = size * 0.5F;
+    const glm::vec3 corners[4] = {{center.x - half.x, groundHeight, center.y + half.y},
+                                  {center.x + half.x, groundHeight, center.y + half.y},
+                                  {center.x + half.x, groundHeight, center.y - half.y},
+                                  {center.x - half.x, groundHeight, center.y - half.y}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = {context.toPixels(corners[i]), uvs[i], 0xffffffffU};
+    }
+    context.list.addQuad(sortKey(context, {center.x, groundHeight, center.y}), picture->texture, effectiveShader(),
+                         quad);
+}
+
+} // namespace kelvarra::engine

@@ -1,0 +1,199 @@
+#include "engine/skeleton/SkeletonVisual.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/world/DeclareComponent.h"
+#include "engine/world/Object.h"
+
+#include <stdexcept>
+
+namespace kelvarra::engine {
+namespace {
+
+/// Skeleton units to a world unit.
+constexpr float kUnitsPerWorldUnit = 100;
+
+/// Moves every running skeleton visual on, in the animation phase.
+class SkeletonAnimator {
+public:
+    explicit SkeletonAnimator(Engine& engine) {
+        engine.on(Phase::Animation, [this, &engine] {
+            const float seconds = engine.time().delta();
+            // Listeners of events may add or remove visuals, so the list is walked by index.
+            for (std::size_t i = 0; i < m_visuals.size(); ++i) {
+                SkeletonVisual* const visual = m_visuals[i];
+                log::guarded([&] { visual->advance(seconds); });
+            }
+        });
+    }
+
+    void add(SkeletonVisual* visual) { m_visuals.push_back(visual); }
+    void remove(SkeletonVisual* visual) { std::erase(m_visuals, visual); }
+
+private:
+    std::vector<SkeletonVisual*> m_visuals;
+};
+
+} // namespace
+
+Skeleton& SkeletonVisual::state() {
+    if (!m_state) {
+        throw std::logic_error("the skeleton visual of \"" + object().name() + "\" has no skeleton yet");
+    }
+    return *m_state;
+}
+
+void SkeletonVisual::OnCreate() {
+    m_created = true;
+    if (skeleton) {
+        makeState();
+    }
+}
+
+void SkeletonVisual::OnEnable() {
+    Engine::current().service<SkeletonAnimator>().add(this);
+}
+
+void SkeletonVisual::OnDisable() {
+    Engine::current().service<SkeletonAnimator>().remove(this);
+}
+
+void SkeletonVisual::makeState() {
+    m_state = std::make_unique<Skeleton>(skeleton);
+    if (!skin.empty()) {
+        m_state->setSkin(skin);
+    }
+    if (!animation.empty()) {
+        m_state->setAnimation(0, animation, loop);
+    }
+    m_state->flipX = flipX;
+    m_state->pose();
+    applyClaims();
+}
+
+void SkeletonVisual::setSkeleton(std::shared_ptr<SkeletonData> data) {
+    skeleton = std::move(data);
+    if (!m_created) {
+        return; // a template sets its fields first, and the state is made once they are all there
+    }
+    if (!skeleton) {
+        m_state.reset();
+    } else if (m_state) {
+        m_state->setData(skeleton);
+        applyClaims();
+    } else {
+        makeState();
+    }
+}
+
+void SkeletonVisual::setSkin(const std::string& name) {
+    skin = name;
+    if (m_state) {
+        m_state->setSkin(name);
+    }
+}
+
+std::shared_ptr<TrackEntry> SkeletonVisual::setAnimation(const std::string& name, bool loops, int track) {
+    if (track == 0) {
+        animation = name;
+        loop = loops;
+    }
+    return state().setAnimation(track, name, loops);
+}
+
+void SkeletonVisual::advance(float seconds) {
+    if (m_state) {
+        m_state->flipX = flipX;
+        m_state->update(seconds);
+    }
+}
+
+void SkeletonVisual::applyClaims() {
+    if (!m_state) {
+        return;
+    }
+    std::vector<bool>& hidden = m_state->hiddenSlots();
+    std::fill(hidden.begin(), hidden.end(), false);
+    const SkeletonData& data = m_state->data();
+    for (SkeletonParts* parts : m_claims) {
+        parts->m_mine.assign(data.slots().size(), false);
+        for (const std::string& name : parts->slots) {
+            const int slot = data.findSlot(name);
+            if (slot >= 0) {
+                hidden[slot] = true;
+                parts->m_mine[slot] = true;
+            }
+        }
+    }
+}
+
+FigurePlacement SkeletonVisual::placementFor(const RenderContext& context) const {
+    const glm::mat4 toWorld = transform().matrix();
+    const glm::vec3 scale = transform().scale();
+    return {[&context, toWorld](float x, float y) {
+                return context.toPixels(
+                    glm::vec3(toWorld * glm::vec4(x / kUnitsPerWorldUnit, y / kUnitsPerWorldUnit, 0, 1)));
+            },
+            context.pixelsPerUnit * std::abs(scale.y) / kUnitsPerWorldUnit};
+}
+
+void SkeletonVisual::draw(RenderContext& context) {
+    if (!m_state || !atlas) {
+        return;
+    }
+    m_drawing.draw(*m_state, *atlas, context.pictures, context.list, sortKey(context, transform().position()),
+                   placementFor(context), tint(), effectiveShader());
+}
+
+float SkeletonVisual::shadowWidth() const {
+    return skeleton ? skeleton->shadow() / kUnitsPerWorldUnit * std::abs(transform().scale().x) : Visual::shadowWidth();
+}
+
+void SkeletonParts::OnEnable() {
+    Object* const parent = object().parent();
+    m_owner = parent != nullptr ? parent->getComponent<SkeletonVisual>() : nullptr;
+    if (!m_owner) {
+        log::warning("the skeleton parts of \"" + object().name() + "\" have no skeleton visual on their parent");
+        return;
+    }
+    m_owner->m_claims.push_back(this);
+    m_owner->applyClaims();
+}
+
+void SkeletonParts::OnDisable() {
+    if (m_owner) {
+        std::erase(m_owner->m_claims, this);
+        m_owner->applyClaims();
+    }
+    m_owner = nullptr;
+}
+
+void SkeletonParts::draw(RenderContext& context) {
+    if (!m_owner || !m_owner->m_state || !m_owner->atlas) {
+        return;
+    }
+    m_drawing.draw(*m_owner->m_state, *m_owner->atlas, context.pictures, context.list,
+                   sortKey(context, transform().position()), m_owner->placementFor(context), tint() * m_owner->tint(),
+                   effectiveShader(), &m_mine);
+}
+
+} // namespace kelvarra::engine
+
+namespace kelvarra::engine {
+
+void declareSkeletonTypes() {
+    declare<SkeletonData, Asset>("SkeletonData");
+    declare<SkeletonAtlas, Asset>("SkeletonAtlas");
+    declareComponent<SkeletonVisual, Visual>("SkeletonVisual")
+        .field("skeleton", &SkeletonVisual::skeleton, &SkeletonVisual::setSkeleton)
+        .field("atlas", &SkeletonVisual::atlas)
+        .field("skin", &SkeletonVisual::skin, &SkeletonVisual::setSkin)
+        .field("animation", &SkeletonVisual::animation)
+        .field("loop", &SkeletonVisual::loop)
+        .field("flipX", &SkeletonVisual::flipX)
+        .method("setAnimation",
+                [](SkeletonVisual& visual, const std::string& name, bool loops) { visual.setAnimation(name, loops); });
+    declareComponent<SkeletonParts, Visual>("SkeletonParts").field("slots", &SkeletonParts::slots);
+}
+
+} // namespace kelvarra::engine

@@ -1,0 +1,94 @@
+#include "FigureScene.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/SkeletonSvg.h"
+#include "support/ScreenTest.h"
+
+namespace kelvarra::test {
+namespace {
+
+class SkeletonVisualTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::installSkeletons(m_engine);
+        addKnight(m_engine.assets());
+        engine::Object& eye = engine::Object::create("camera");
+        eye.transform().setPosition({0, 0, -10});
+        m_camera = &eye.addComponent<engine::Camera>();
+    }
+
+    engine::Object& instantiate(const std::string& json) {
+        m_engine.assets().add({"Res/Test/unit.object", json});
+        return *m_engine.assets().find<engine::ObjectTemplate>("Res/Test/unit.object")->instantiate();
+    }
+
+    /// The pieces that `visual` puts on a list for the camera.
+    std::size_t piecesOf(engine::Visual& visual) {
+        engine::DrawList list;
+        const glm::vec4 rect{0, 0, m_size.x, m_size.y};
+        engine::RenderContext context{
+            list, m_engine.service<engine::Pictures>(), *m_camera, m_camera->worldToPixels(rect), 72, 0, rect};
+        visual.draw(context);
+        return list.pieces().size();
+    }
+
+    engine::Camera* m_camera = nullptr;
+};
+
+constexpr const char* kUnit = R"({
+  "components": {"SkeletonVisual": {"skeleton": "Res/Test/knight.skeleton", "atlas": "Res/Test/knight_Atlas.asset",
+                                    "skin": "red", "animation": "swing", "loop": true}},
+  "children": [{"name": "front", "components": {"SkeletonParts": {"slots": ["weapon", "armFar"], "sortingOrder": 5}}}]
+})";
+
+TEST_F(SkeletonVisualTest, ATemplateSetsTheFigureAndItsPartsSortApart) {
+    engine::Object& unit = instantiate(kUnit);
+    auto& visual = unit.component<engine::SkeletonVisual>();
+    ASSERT_TRUE(visual.hasState());
+    EXPECT_EQ(visual.state().skin()->name, "red");
+    EXPECT_EQ(visual.state().current(0)->animation->name, "swing");
+    EXPECT_TRUE(visual.state().current(0)->loop);
+
+    auto& front = unit.at("front").component<engine::SkeletonParts>();
+    const std::size_t whole = 8; // head, tunic, two sleeves, two boots, the axe and the belt
+    EXPECT_EQ(piecesOf(visual), whole - 2);
+    EXPECT_EQ(piecesOf(front), 2U);
+    unit.at("front").setActive(false);
+    EXPECT_EQ(piecesOf(visual), whole);
+    EXPECT_THAT(m_log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SkeletonVisualTest, EventsReachListenersInTheAnimationPhase) {
+    m_engine.assets().add({"Res/Test/striker.skeleton", R"({"extends": "Res/Test/knight.skeleton",
+      "animations": {"strike": {"like": "swing", "duration": 0.5}, "hit": {"duration": 1, "events": [[0.25, "hit", 3]]}}})"});
+    m_engine.assets().add({"Res/Test/striker_Atlas.asset", R"({"sheets": ["Res/Art/people.png"]})"});
+    engine::Object& unit = engine::Object::create("unit");
+    auto& visual = unit.addComponent<engine::SkeletonVisual>();
+    visual.setSkeleton(m_engine.assets().find<engine::SkeletonData>("Res/Test/striker.skeleton"));
+    std::vector<int> hits;
+    visual.state().events.add([&hits](const std::string& name, int value) {
+        if (name == "hit") {
+            hits.push_back(value);
+        }
+    });
+    int completions = 0;
+    visual.setAnimation("hit", false)->onComplete = [&] { ++completions; };
+    visual.state().queue(0, "strike", true);
+    runFrames(15, 1.0F / 60); // 0.25 s
+    EXPECT_THAT(hits, testing::ElementsAre(3));
+    runFrames(60, 1.0F / 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(visual.state().current(0)->animation->name, "strike");
+    EXPECT_THAT(hits, testing::ElementsAre(3));
+
+    // New data at run time keeps the skin and what it still has.
+    visual.setSkin("red");
+    visual.setSkeleton(m_engine.assets().find<engine::SkeletonData>("Res/Test/knight.skeleton"));
+    EXPECT_EQ(visual.state().skin()->name, "red");
+    EXPECT_EQ(visual.state().current(0), nullptr); // the knight has no "strike"
+}
+
+} // namespace
+} // namespace kelvarra::test

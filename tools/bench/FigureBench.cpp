@@ -1,0 +1,115 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/device/GraphicsDevice.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/skeleton/SkeletonSvg.h"
+#include "engine/skeleton/SkeletonVisual.h"
+#include "engine/world/Object.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kelvarra {
+namespace {
+
+/// Takes pictures and draw lists and makes nothing of them, so that only the engine's own work is timed.
+class NoGraphics final : public engine::GraphicsDevice {
+public:
+    glm::ivec2 pixelSize() const override { return {1280, 720}; }
+    engine::TextureId createTexture(const engine::Image& /*image*/) override { return ++m_lastTexture; }
+    void destroyTexture(engine::TextureId /*texture*/) override {}
+    engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override {
+        return {4, 4, std::vector<std::uint8_t>(64)};
+    }
+    engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
+        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    }
+    void draw(const engine::DrawList& list, engine::Color /*background*/) override {
+        pieces = list.pieces().size();
+        vertices = list.vertices().size();
+    }
+
+    std::size_t pieces = 0;
+    std::size_t vertices = 0;
+    engine::Image readPixels() override { return {}; }
+    void present() override {}
+
+private:
+    engine::TextureId m_lastTexture = 0;
+};
+
+constexpr const char* kFigure = R"({
+  "extends": "Res/Art/Rigs/biped.skeleton",
+  "parts": {"head": "head", "body": "tunic", "armFar": "sleeve", "armNear": "sleeve", "legFar": "boot",
+            "legNear": "boot", "weapon": "sword", "back": "belt"}
+})";
+
+void addContent(engine::Assets& assets) {
+    for (const char* rig : {"figure", "biped"}) {
+        const std::string path = std::string("Res/Art/Rigs/") + rig + ".skeleton";
+        assets.add({path, *engine::files::read(KELVARRA_SOURCE_DIR "/content/" + path)});
+    }
+    assets.add({"Res/Art/people.png", *engine::files::read(KELVARRA_SOURCE_DIR "/content/Res/Art/people.svg")});
+    assets.add({"Res/Bench/knight.skeleton", kFigure});
+    assets.add({"Res/Bench/knight_Atlas.asset", R"({"sheets": ["Res/Art/people.png"]})"});
+}
+
+/// 200 running figures and 2,000 particles in ten emitters, moved on and put on the draw list each frame.
+void figuresAndParticles(benchmark::State& state) {
+    engine::Engine engine;
+    const auto graphics = std::make_shared<NoGraphics>();
+    engine.provide<engine::GraphicsDevice>(graphics);
+    engine::installRendering(engine);
+    engine::installSkeletons(engine);
+    engine::declareParticleTypes();
+    addContent(engine.assets());
+
+    engine::Object& eye = engine::Object::create("camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({0, 10, -12});
+    eye.transform().setLocalEulerAngles({40, 0, 0});
+    eye.addComponent<engine::Camera>().orthographicSize = 8;
+
+    const auto data = engine.assets().find<engine::SkeletonData>("Res/Bench/knight.skeleton");
+    const auto atlas = engine.assets().find<engine::SkeletonAtlas>("Res/Bench/knight_Atlas.asset");
+    for (int i = 0; i < 200; ++i) {
+        engine::Object& figure = engine::Object::create("figure");
+        figure.transform().setPosition({static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20) - 5});
+        figure.transform().setLocalEulerAngles({40, 0, 0});
+        auto& visual = figure.addComponent<engine::SkeletonVisual>();
+        visual.atlas = atlas;
+        visual.animation = i % 2 == 0 ? "run" : "swing";
+        visual.setSkeleton(data);
+        visual.setSkin(i % 3 == 0 ? "red" : "blue");
+        visual.depthSorted = true;
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine::Object& spray = engine::Object::create("spray");
+        spray.transform().setPosition({static_cast<float>(i) * 2 - 10, 1, 0});
+        auto& emitter = spray.addComponent<engine::ParticleEmitter>();
+        emitter.loop = true;
+        emitter.rate = 400;
+        emitter.lifetime = 0.5F; // 200 alive at a time
+        emitter.maxParticles = 200;
+        emitter.startSpeed = engine::FloatRange(1, 3);
+        emitter.startSize = 0.2F;
+        emitter.shape = engine::EmitterShape::Cone;
+    }
+    // Every texture is made and the pools are full before the timing starts.
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.frame(1.0F / 60);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        engine.frame(1.0F / 60);
+    }
+    // What the last frame put on the list, to see that the figures and particles are all there.
+    state.counters["pieces"] = static_cast<double>(graphics->pieces);
+    state.counters["vertices"] = static_cast<double>(graphics->vertices);
+}
+
+BENCHMARK(figuresAndParticles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvarra
