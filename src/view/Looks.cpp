@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Visual.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Object.h"
 
@@ -36,9 +37,15 @@ engine::Component* spriteOn(engine::Object& /*object*/) {
     return nullptr;
 }
 void flipSprite(engine::Component* /*sprite*/, bool /*flipped*/) {}
-void setSortingOrder(engine::Component* /*visual*/, int /*order*/) {}
-int sortingOrderOf(const engine::Component* /*visual*/) {
-    return 0;
+void setSortingOrder(engine::Component* visual, int order) {
+    if (auto* const drawn = dynamic_cast<engine::Visual*>(visual)) {
+        drawn->sortingOrder = order;
+    }
+}
+
+int sortingOrderOf(const engine::Component* visual) {
+    const auto* const drawn = dynamic_cast<const engine::Visual*>(visual);
+    return drawn != nullptr ? drawn->sortingOrder : 0;
 }
 engine::Component* canvasOf(engine::Object* /*object*/) {
     return nullptr;

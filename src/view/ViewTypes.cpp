@@ -9,7 +9,8 @@ namespace kelvarra {
 
 void declareViewTypes() {
     engine::declareComponent<VisibleTrigger>("VisibleTrigger").field("bIsVisible", &VisibleTrigger::bIsVisible);
-    engine::declareComponent<BartizanBowScript>("BartizanBowScript");
+    engine::declareComponent<BartizanBowScript>("BartizanBowScript")
+        .field("AnimationMR", &BartizanBowScript::AnimationMR);
     engine::declareComponent<SkeletonPartsView>("SkeletonPartsView")
         .field("CastShadow", &SkeletonPartsView::CastShadow)
         .field("BindLayerOrder", &SkeletonPartsView::BindLayerOrder);

@@ -11,9 +11,6 @@
 namespace kelvarra::test {
 namespace {
 
-/// The packages that the content build left beside the application.
-const std::string kPackedApplication = KELVARRA_BINARY_DIR "/kelvarra";
-
 struct LocalPlayer : Player {
     LocalPlayer(int playerId, int index) : Player(playerId, index) { m_bLocal = true; }
     void OnInit() override { GameData::connection().m_player = this; }
@@ -42,10 +39,12 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
 
 ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
     registerSkeletonDecoders(m_engine.assets());
+    m_battle = std::make_unique<ViewBattle>();
+}
+
+ViewBattle::ViewBattle() {
     declareViewTypes();
-    auto map = std::make_unique<BareMap>();
-    m_map = map.get();
-    GameData::g_map = std::move(map);
+    GameData::g_map = std::make_unique<BareMap>();
     GameData::g_connection = &m_connection;
     GameData::g_stage = &m_stage;
     GameData::g_bRplayMode = false;
@@ -54,13 +53,13 @@ ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
     m_connection.m_nPlayerId = 1;
 }
 
-ViewArena::~ViewArena() {
+ViewBattle::~ViewBattle() {
     GameData::Clear();
     GameData::g_connection = nullptr;
     GameData::g_stage = nullptr;
 }
 
-void ViewArena::start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses) {
+void ViewBattle::start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses) {
     units.push_back({.id = kHumanHeroId, .type = 4});
     CardManager::Instance().load(TableItem::parse(tableOf(std::vector<CardRow>{})));
     UnitManager::Instance().load(TableItem::parse(dressed(units, dresses)));
@@ -80,7 +79,7 @@ void ViewArena::start(std::vector<UnitRow> units, const std::map<int, Dress>& dr
     }
 }
 
-void ViewArena::run(int frames) {
+void ViewBattle::run(int frames) {
     const Packet::SingleFramePacket packet;
     for (int i = 0; i < frames; ++i) {
         m_logic.frameLockLogic(&packet);
@@ -89,18 +88,18 @@ void ViewArena::run(int frames) {
     }
 }
 
-void ViewArena::render(int frames, float seconds) {
+void ViewBattle::render(int frames, float seconds) {
     for (int i = 0; i < frames; ++i) {
-        m_engine.frame(seconds);
+        engine::Engine::current().frame(seconds);
     }
 }
 
-BattleUnitObject& ViewArena::place(int playerId, int unitId, double x, double z) {
+BattleUnitObject& ViewBattle::place(int playerId, int unitId, double x, double z) {
     Player& player = *GameData::g_troopManager.getTroop(playerId)->m_listPlayer.front();
     return *player.createUnit({unitId, CardType::None, FixVector3(x, 0.0, z)}, 1, nullptr).at(0);
 }
 
-BattleUnitObject& ViewArena::placeShown(int playerId, int unitId, double x, double z) {
+BattleUnitObject& ViewBattle::placeShown(int playerId, int unitId, double x, double z) {
     BattleUnitObject& unit = place(playerId, unitId, x, z);
     // The first logic frame gives the unit its attack speed, which paces its figure.
     run(1);

@@ -10,7 +10,7 @@
 
 namespace kelvarra::test {
 
-/// What a unit row of a `ViewArena` wears: a figure of the packed content, and a presentation record for each skill.
+/// What a unit row of a `ViewBattle` wears: a figure of the packed content, and a presentation record for each skill.
 struct Dress {
     std::string skin;
     /// The JSON text of the record of each skill in order; empty for none.
@@ -19,19 +19,28 @@ struct Dress {
     std::vector<std::string> hitSkins;
 };
 
-/// A live battle between the local player 1 and player 2, with the stage that makes views and the packed content.
-class ViewArena : public testing::Test {
-protected:
-    ViewArena();
-    ~ViewArena() override;
+/// The packages that the content build left beside the application.
+inline const std::string kPackedApplication = KELVARRA_BINARY_DIR "/kelvarra";
+
+/// A live battle between the local player 1 and player 2, with the stage that makes views, in the current engine.
+/// That engine must read the packed content and decode skeletons.
+class ViewBattle {
+public:
+    ViewBattle();
+    ViewBattle(const ViewBattle&) = delete;
+    ViewBattle& operator=(const ViewBattle&) = delete;
+    ~ViewBattle();
 
     /// Loads the tables and starts the battle. Units without a dress wear the footman.
     void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {});
     /// Full logic frames with no commands, each followed by an engine frame of 0.05 s.
     void run(int frames);
-    void render(int frames, float seconds = 0.05F);
+    static void render(int frames, float seconds = 0.05F);
 
     static BattleUnitObject& place(int playerId, int unitId, double x = 0, double z = 0);
+    /// Places the unit, runs its first logic frame and renders until its figure has arrived and stands.
+    BattleUnitObject& placeShown(int playerId, int unitId, double x = 0, double z = 0);
+
     /// The unit's view, which must exist.
     template <class Kind = UnitController>
     static Kind& viewOf(const BattleUnitObject& unit) {
@@ -41,15 +50,37 @@ protected:
         }
         return *view;
     }
-    /// Places the unit, runs its first logic frame and renders until its figure has arrived and stands.
-    BattleUnitObject& placeShown(int playerId, int unitId, double x = 0, double z = 0);
+
+private:
+    FakeConnection m_connection;
+    BattleLogic m_logic;
+    ViewStage m_stage;
+};
+
+/// A `ViewBattle` in an engine of its own that reads the packed content.
+class ViewArena : public testing::Test {
+protected:
+    ViewArena();
+
+    void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {}) {
+        m_battle->start(std::move(units), dresses);
+    }
+    void run(int frames) { m_battle->run(frames); }
+    static void render(int frames, float seconds = 0.05F) { ViewBattle::render(frames, seconds); }
+    static BattleUnitObject& place(int playerId, int unitId, double x = 0, double z = 0) {
+        return ViewBattle::place(playerId, unitId, x, z);
+    }
+    BattleUnitObject& placeShown(int playerId, int unitId, double x = 0, double z = 0) {
+        return m_battle->placeShown(playerId, unitId, x, z);
+    }
+    template <class Kind = UnitController>
+    static Kind& viewOf(const BattleUnitObject& unit) {
+        return ViewBattle::viewOf<Kind>(unit);
+    }
 
     TempFolder m_folder;
     engine::Engine m_engine;
-    FakeConnection m_connection;
-    BareMap* m_map;
-    BattleLogic m_logic;
-    ViewStage m_stage;
+    std::unique_ptr<ViewBattle> m_battle;
 };
 
 } // namespace kelvarra::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Visual.h"
 #include "view/units/UnitController.h"
 
 namespace kelvarra {
@@ -28,7 +29,7 @@ private:
 class BartizanBowScript : public engine::Component {
 public:
     /// The tower figure's visual, set by the template.
-    engine::Handle<engine::Component> AnimationMR;
+    engine::Handle<engine::Visual> AnimationMR;
 
     void OnFrame() override;
 };
