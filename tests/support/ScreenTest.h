@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/input/ScriptedInputDevice.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rendering.h"
 #include "platform/sdl/SdlGraphics.h"
 #include "platform/sdl/Window.h"
 #include "support/CountingGraphics.h"
 #include "support/EngineTest.h"
-#include "support/ScriptedInput.h"
 
 #include <glm/common.hpp>
 
@@ -29,7 +29,7 @@ protected:
         engine::installRendering(m_engine);
     }
 
-    void feed(engine::InputEvent event) { m_input->feed(std::move(event)); }
+    void feed(engine::InputEvent event) { m_input->push(std::move(event)); }
 
     /// Keeps `bytes` as the asset at `path`, such as a drawing at "Res/Test/dot.png".
     void addAsset(const std::string& path, std::string bytes) { m_engine.assets().add({path, std::move(bytes)}); }
@@ -60,7 +60,7 @@ protected:
     glm::ivec2 m_size{1280, 720};
     std::unique_ptr<platform::Window> m_window;
     std::shared_ptr<CountingGraphics> m_graphics;
-    std::shared_ptr<ScriptedInput> m_input = std::make_shared<ScriptedInput>();
+    std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
 };
 
 /// Near enough, in 0 to 255 per channel, for colours that pass through filtering and blending.

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -187,6 +188,29 @@ bool describesRoot(std::string_view name) {
            name == "style";
 }
 
+/// Whether the attribute is a gradient's coordinate in its shape's box, which plain renderers read only as a
+/// percentage.
+bool placesOnBox(const pugi::xml_node& gradient, std::string_view name) {
+    static constexpr std::string_view kCoordinates[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+    return std::string_view(gradient.attribute("gradientUnits").value()) != "userSpaceOnUse" &&
+           std::ranges::find(kCoordinates, name) != std::end(kCoordinates);
+}
+
+/// "0.4" as "40%"; a percentage stays.
+std::string asFraction(const std::string& value) {
+    const std::string_view plain = trimmed(value);
+    if (plain.empty() || plain.back() == '%') {
+        return value;
+    }
+    const std::vector<float> number = numbersIn(plain);
+    if (number.size() != 1) {
+        return value;
+    }
+    std::ostringstream text;
+    text << number.front() * 100 << '%';
+    return text.str();
+}
+
 /// What a drawing's content is written against while it is copied out.
 struct Context {
     const Source* source = nullptr;
@@ -256,6 +280,9 @@ public:
                 continue;
             }
             std::string value = renamedIn(substitute(attribute.value(), scope), context);
+            if (isGradient(from) && placesOnBox(from, name)) {
+                value = asFraction(value);
+            }
             if ((name == "href" || name == "xlink:href") && value.starts_with('#')) {
                 const auto found = context.renamed.find(std::string_view(value).substr(1));
                 if (found != context.renamed.end()) {

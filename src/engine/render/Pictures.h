@@ -45,6 +45,8 @@ public:
     /// A texture that code made, kept under `key` until replaced or released.
     const Picture* fromImage(const std::string& key, const Image& image);
     void release(const std::string& key);
+    /// The picture that code made under `key`, or null.
+    const Picture* made(const std::string& key) const;
 
     GraphicsDevice& device() const;
 

@@ -5,6 +5,7 @@
 #include "engine/device/GraphicsDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Shadows.h"
 #include "engine/world/Object.h"
 
 #include <algorithm>
@@ -111,6 +112,9 @@ void Renderer::drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, con
         }
         visual->m_seenInFrame = frame;
         drawVisual(*visual, context);
+        if (visual->castsShadow) {
+            GroundShadows::add(*visual, context);
+        }
     }
     for (std::size_t i = 0; i < m_worldDrawers.size(); ++i) {
         log::guarded([&] { m_worldDrawers[i].draw(context); });

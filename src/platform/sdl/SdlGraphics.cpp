@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <regex>
@@ -63,6 +64,36 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const std::uint8_t* rgba, int w
     return texture;
 }
 
+/// Gives each clear pixel the colour of its visible neighbours, so that filtering at a shape's edge blends toward the
+/// shape's own colour rather than toward the black of nothing.
+void bleedIntoClear(std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::vector<std::uint8_t> source = rgba;
+    const auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * width + x) * 4; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (source[at(x, y) + 3] != 0) {
+                continue;
+            }
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height || source[at(nx, ny) + 3] == 0) {
+                    continue;
+                }
+                for (int channel = 0; channel < 3; ++channel) {
+                    sum[channel] += source[at(nx, ny) + channel];
+                }
+                ++count;
+            }
+            for (int channel = 0; channel < 3 && count > 0; ++channel) {
+                rgba[at(x, y) + channel] = static_cast<std::uint8_t>(sum[channel] / count);
+            }
+        }
+    }
+}
+
 /// Luminance by the usual weights, alpha kept.
 std::vector<std::uint8_t> greyed(const std::vector<std::uint8_t>& rgba) {
     std::vector<std::uint8_t> grey(rgba.size());
@@ -103,12 +134,13 @@ std::string stretchedToFill(std::string_view svg, int width, int height) {
            std::to_string(height) + "\" preserveAspectRatio=\"none\"" + viewBox + tag + std::string(svg.substr(close));
 }
 
+/// Texture positions are clamped: SDL refuses a whole batch for one a rounding error put past the edge.
 SDL_Vertex toSdl(const engine::Vertex& vertex) {
     const std::uint32_t c = vertex.color;
     return {{vertex.position.x, vertex.position.y},
             {static_cast<Uint8>(c & 0xffU), static_cast<Uint8>(c >> 8U & 0xffU), static_cast<Uint8>(c >> 16U & 0xffU),
              static_cast<Uint8>(c >> 24U)},
-            {vertex.uv.x, vertex.uv.y}};
+            {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(vertex.uv.y, 0.0F, 1.0F)}};
 }
 
 } // namespace
@@ -135,6 +167,7 @@ engine::TextureId SdlGraphics::createTexture(const engine::Image& image) {
     texture.width = empty ? 1 : image.width;
     texture.height = empty ? 1 : image.height;
     texture.rgba = empty ? std::vector<std::uint8_t>(kClear, kClear + 4) : image.rgba;
+    bleedIntoClear(texture.rgba, texture.width, texture.height);
     texture.colour = makeTexture(m_context->renderer(), texture.rgba.data(), texture.width, texture.height);
     const engine::TextureId id = m_nextTexture++;
     m_textures.emplace(id, std::move(texture));

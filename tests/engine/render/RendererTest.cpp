@@ -154,8 +154,22 @@ TEST_P(RendererTest, OverlaysDrawOverEveryCameraInTheirOrder) {
     EXPECT_TRUE(near(pixel(screenOf(camera, {0, 0, 0})), {0, 128, 128, 255}));
 }
 
-std::string sizeName(const testing::TestParamInfo<glm::ivec2>& size) {
-    return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+TEST_P(RendererTest, TheInterfaceShowsACameraThatIsNotOnScreenInItsRectangle) {
+    const Camera& main = addCamera();
+    Camera& hidden = addCamera("map");
+    hidden.onScreen = false;
+    hidden.transform().setPosition({50, 0, -10});
+    hidden.background = kBlueColour;
+    addSquare({50, 0, 0}, kRedColour);
+    auto& renderer = m_engine.service<engine::Renderer>();
+    renderer.addOverlay(0, [&](engine::OverlayContext& overlay) {
+        renderer.drawCamera(hidden, overlay.list, overlay.pass, {10, 10, 200, 100});
+    });
+    runFrames();
+    EXPECT_EQ(pixel({110, m_size.y - 60}), kRed) << "the middle of the rectangle";
+    EXPECT_EQ(pixel({20, m_size.y - 20}), kBlue);
+    EXPECT_EQ(pixel({220, m_size.y - 60}), kBlack);
+    EXPECT_EQ(pixel(screenOf(main, {0, 0, 0})), kBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RendererTest, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)), sizeName);

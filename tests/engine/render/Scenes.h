@@ -4,6 +4,8 @@
 #include "engine/render/Visual.h"
 #include "engine/world/Object.h"
 
+#include <gtest/gtest.h>
+
 namespace kelvarra::test {
 
 /// A square of one world unit in its object's x-y plane, in its colour, for tests of what goes where.
@@ -37,6 +39,11 @@ inline SquareVisual& addSquare(glm::vec3 at, engine::Color colour, const std::st
     auto& square = object.addComponent<SquareVisual>();
     square.color = colour;
     return square;
+}
+
+/// Names a case of a test run at several screen sizes.
+inline std::string sizeName(const testing::TestParamInfo<glm::ivec2>& size) {
+    return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
 }
 
 constexpr glm::ivec4 kRed{255, 0, 0, 255};

@@ -100,6 +100,30 @@ TEST_F(GraphicsDeviceTest, BatchesRunsOfTheSameTextureShaderAndClip) {
     EXPECT_EQ(device().batchesDrawn(), 4);
 }
 
+TEST_F(GraphicsDeviceTest, EdgesBlendTowardTheShapesOwnColourNotBlack) {
+    // White on the left, nothing on the right, as a decoder gives it: the clear pixels are black.
+    Image edge{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}};
+    const engine::TextureId texture = device().createTexture(edge);
+    DrawList list;
+    addRect(list, {0, 0, 200, 20}, kWhite, texture);
+    draw(list, Color{0, 0, 1, 1});
+    // Halfway across, half white over blue; never darker than that.
+    const glm::ivec4 middle = pixel({100, 710});
+    EXPECT_TRUE(near(middle, {128, 128, 255, 255}, 12)) << middle.r << " " << middle.g << " " << middle.b;
+}
+
+TEST_F(GraphicsDeviceTest, TexturePositionsJustPastTheEdgeStillDraw) {
+    const engine::TextureId texture = device().createTexture(filled(2, 2, {255, 0, 0, 255}));
+    DrawList list;
+    const Vertex corners[4] = {{{0, 0}, {-1e-6F, 0}, kWhite},
+                               {{50, 0}, {1.000001F, 0}, kWhite},
+                               {{50, 50}, {1.000001F, 1}, kWhite},
+                               {{0, 50}, {0, 1}, kWhite}};
+    list.addQuad({}, texture, Shader::Alpha, corners);
+    draw(list);
+    EXPECT_EQ(pixel({25, 695}), glm::ivec4(255, 0, 0, 255));
+}
+
 TEST_F(GraphicsDeviceTest, ClipsToThePiecesRectangle) {
     DrawList list;
     addRect(list, {0, 0, 100, 100}, kRed, 0, Shader::Alpha, {}, {10, 10, 20, 20});

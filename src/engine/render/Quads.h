@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Visual.h"
+
+#include <glm/vec3.hpp>
+
+namespace kelvarra::engine {
+
+class PictureAsset;
+struct Picture;
+
+/// The picture a visual draws: its material's if that has one, else `own`.
+std::shared_ptr<PictureAsset> pictureOf(const Visual& visual, const std::shared_ptr<PictureAsset>& own);
+
+/// The picture ready to draw about `pixelsWide` across, or null when there is none or it is missing.
+const Picture* fetchPicture(RenderContext& context, const std::shared_ptr<PictureAsset>& asset, float pixelsWide,
+                            Shader shader);
+
+/// Adds a quad of four world corners, clockwise on screen from the top left, showing `uv` (left, top, right,
+/// bottom) of the texture.
+void addWorldQuad(RenderContext& context, const SortKey& key, TextureId texture, Shader shader,
+                  const glm::vec3 (&corners)[4], std::uint32_t colour, const glm::vec4& uv = {0, 0, 1, 1});
+
+/// Adds a line `width` pixels wide between two points given in pixels.
+void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 to, float width, std::uint32_t colour);
+
+/// Adds `picture` over `rect` (pixels from the top left: x, y, width, height) as nine slices: its corners, as its
+/// border gives them, keep their size at `pixelsPerUnit` pixels per interface unit, its edges stretch one way and its
+/// middle both. Where the rectangle is smaller than two corners, the corners shrink to fit.
+void addNineSlice(DrawList& list, const SortKey& key, const Picture& picture, Shader shader, const glm::vec4& rect,
+                  float pixelsPerUnit, std::uint32_t colour, const glm::ivec4& clip = {0, 0, 0, 0});
+
+} // namespace kelvarra::engine
