@@ -6,6 +6,8 @@
 #include "app/bindings/Bindings.h"
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
+#include "app/ui/AppUiTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
 
 namespace kelvarra {
@@ -17,6 +19,8 @@ void declareGameTypes() {
     declareScreenHosts();
     declareSDKManager();
     declareBindings();
+    engine::declareUiTypes();
+    declareAppUiTypes();
 }
 
 } // namespace kelvarra

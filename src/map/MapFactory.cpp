@@ -4,6 +4,7 @@
 #include "map/MapCatalog.h"
 #include "map/modes/Map3V3.h"
 #include "map/modes/MapFace2Face.h"
+#include "map/modes/MapNavHelp.h"
 #include "map/modes/MapPick.h"
 #include "map/modes/MapSpeed.h"
 #include "map/modes/MapTD.h"
@@ -25,6 +26,8 @@ std::unique_ptr<MapObject> makeMap(Packet::RoomType roomType, const std::shared_
         return std::make_unique<MapPick>(description);
     case MapCatalog::kFaceToFace:
         return std::make_unique<MapFace2Face>(info);
+    case MapCatalog::kTutorial:
+        return std::make_unique<MapNavHelp>(description);
     default:
         return std::make_unique<MapObject>(description);
     }

@@ -2,8 +2,10 @@
 
 #include "battle/GameData.h"
 #include "battle/GrowingList.h"
+#include "battle/KnownIds.h"
 #include "battle/Required.h"
 #include "battle/units/BattleUnitObject.h"
+#include "battle/units/UnitTreasure.h"
 #include "engine/world/Object.h"
 #include "map/MapCatalog.h"
 #include "map/Spawning.h"
@@ -161,6 +163,13 @@ PickCheckResult MapObject::checkRoomForUnit(const Player& player) {
 
 PickCheckResult MapObject::checkRoomForCard(const Player& player) {
     return player.getAllCardAmount() < kMaxCardsForPickup ? PickCheckResult::OK : PickCheckResult::NO_Card;
+}
+
+PickCheckResult MapObject::pickupRule(const UnitTreasure& treasure, const Player& player) {
+    if (treasure.m_useEnergy > 0) {
+        return checkRoomForUnit(player);
+    }
+    return treasure.m_unitBase->m_id == kCardChestUnitId ? checkRoomForCard(player) : PickCheckResult::OK;
 }
 
 FixVector3 MapObject::GetHeroRespawnPosition(int baseId, int /*troopId*/, int /*index*/) {

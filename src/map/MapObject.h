@@ -90,6 +90,9 @@ protected:
     /// Where chests are plentiful, a player may have only so many soldiers, and so many cards.
     static PickCheckResult checkRoomForUnit(const Player& player);
     static PickCheckResult checkRoomForCard(const Player& player);
+    /// The rule of the maps where chests are plentiful: a chest that costs energy needs room for a unit, a card
+    /// chest room for a card.
+    static PickCheckResult pickupRule(const UnitTreasure& treasure, const Player& player);
     /// The players who get a result, in list order: all but the neutral one and those that the map owns.
     static std::vector<const Player*> participants();
     static bool isAnyTroopDead();

@@ -5,7 +5,15 @@
 #include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/camera/CameraFollow.h"
+#include "view/camera/ResetMainCamera.h"
+#include "view/camera/ScreenDrag.h"
+#include "view/effects/AnimationReload.h"
+#include "view/effects/PoisonRingController.h"
+#include "view/effects/SanTiCollision.h"
+#include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatText.h"
+#include "view/feedback/FloatView.h"
+#include "view/pointers/PointerAnimations.h"
 
 namespace kelvarra {
 namespace {
@@ -38,10 +46,52 @@ void declareCameraTypes() {
         .field("speed", &CameraFollow::speed)
         .field("mask", &CameraFollow::mask)
         .method("Init", &CameraFollow::Init);
+    declareComponent<ScreenDrag>("ScreenDrag")
+        .field("mask", &ScreenDrag::mask)
+        .field("forbidInDrag", &ScreenDrag::forbidInDrag);
+    declareComponent<ResetMainCamera>("ResetMainCamera");
 }
 
 void declareFeedbackTypes() {
-    engine::declareComponent<FloatText>("FloatText").property("Free", &FloatText::Free);
+    using engine::declareComponent;
+    declareComponent<FloatText>("FloatText").property("Free", &FloatText::Free);
+    declareComponent<FloatAnimation>("FloatAnimation").property("Free", &FloatAnimation::Free);
+    declareComponent<FloatView>("FloatView")
+        .field("perRadian", &FloatView::perRadian)
+        .field("radius", &FloatView::radius);
+}
+
+void declarePointerTypes() {
+    using engine::declareComponent;
+    declareComponent<FingerAnimation>("FingerAnimation").field("Finger", &FingerAnimation::Finger);
+    declareComponent<FingerUIAnimation>("FingerUIAnimation")
+        .field("Finger", &FingerUIAnimation::Finger)
+        .field("Frame", &FingerUIAnimation::Frame)
+        .field("Scale", &FingerUIAnimation::Scale)
+        .method("SetFrame", &FingerUIAnimation::SetFrame);
+    declareComponent<IndicatorAnimation>("IndicatorAnimation")
+        .field("Circle", &IndicatorAnimation::Circle)
+        .field("Finger", &IndicatorAnimation::Finger);
+}
+
+void declareEffectScriptTypes() {
+    using engine::declareComponent;
+    declareComponent<SanTiCollision>("SanTiCollision");
+    declareComponent<AnimationSkinChange>("AnimationSkinChange");
+    declareComponent<AnimationReload>("AnimationReload")
+        .field("Path", &AnimationReload::Path)
+        .field("FileName", &AnimationReload::FileName)
+        .field("Position", &AnimationReload::Position)
+        .field("Rotation", &AnimationReload::Rotation)
+        .field("Scale", &AnimationReload::Scale)
+        .field("Animation", &AnimationReload::Animation)
+        .field("Loop", &AnimationReload::Loop)
+        .field("Script", &AnimationReload::Script);
+    declareComponent<PoisonRingController>("PoisonRingController")
+        .field("projTransform", &PoisonRingController::projTransform)
+        .field("fxs", &PoisonRingController::fxs)
+        .field("mask", &PoisonRingController::mask)
+        .field("m_fMin", &PoisonRingController::m_fMin);
 }
 
 } // namespace
@@ -50,6 +100,8 @@ void declareEffectTypes() {
     declareBulletTypes();
     declareCameraTypes();
     declareFeedbackTypes();
+    declarePointerTypes();
+    declareEffectScriptTypes();
 }
 
 } // namespace kelvarra

@@ -1,6 +1,8 @@
 #include "view/Looks.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/tween/Tweens.h"
 #include "engine/world/Object.h"
 
 namespace kelvarra::looks {
@@ -42,11 +44,10 @@ engine::Component* canvasOf(engine::Object* /*object*/) {
     return nullptr;
 }
 
-void setLabel(engine::Object& /*root*/, const std::string& /*path*/, const std::string& /*text*/) {}
 void setImage(engine::Object& /*root*/, const std::string& /*path*/, const std::string& /*sprite*/) {}
 
-void tweenScale(engine::Object& object, float to, float /*seconds*/) {
-    object.transform().setLocalScale(glm::vec3(to));
+void tweenScale(engine::Object& object, float to, float seconds) {
+    engine::service<engine::Tweens>().scale(object.transform(), glm::vec3(to), seconds)->setEase(engine::Ease::OutQuad);
 }
 
 void push(engine::Object& object, const glm::vec3& force) {

@@ -6,6 +6,7 @@
 #include "view/TemplateFactory.h"
 #include "view/buffs/BuffController.h"
 #include "view/buffs/BuffView.h"
+#include "view/bullets/BulletController.h"
 #include "view/units/ArsenalTowerController.h"
 #include "view/units/BuildingController.h"
 #include "view/units/MagicController.h"
@@ -63,6 +64,10 @@ UnitView* ViewStage::createUnitView(const std::string& path, BattleUnitObject& u
     }
     view->setUnit(unit);
     return view;
+}
+
+BulletView* ViewStage::CreateBullet(const std::string& path, BulletObject& bullet, BulletView* existing) {
+    return BulletController::Create(path, bullet, existing);
 }
 
 std::shared_ptr<BuffVisual> ViewStage::createBuffView(Buff& buff, const HitSkin& skin, engine::Object& parent,

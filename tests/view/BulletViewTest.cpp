@@ -1,12 +1,16 @@
+#include "app/services/SimpleLoader.h"
 #include "battle/bullets/BulletObject.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/world/World.h"
+#include "view/Layers.h"
 #include "view/Units.h"
-#include "view/ViewLayers.h"
 #include "view/ViewTest.h"
 #include "view/bullets/BulletController.h"
 #include "view/bullets/HitPoint.h"
+#include "view/bullets/LLAttackController.h"
 #include "view/bullets/ProjectileMover.h"
+#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 namespace {
@@ -59,7 +63,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     ASSERT_TRUE(view->projectileParticle);
     EXPECT_EQ(view->projectileParticle->name(), "bullet");
     EXPECT_EQ(view->projectileParticle->parent()->name(), "view");
-    EXPECT_EQ(view->projectileParticle->layer(), ViewLayer::Shown);
+    EXPECT_EQ(view->projectileParticle->layer(), layers::kUnits);
     EXPECT_EQ(view->m_mover->Target(), hitPointOf(m_target));
 
     const float before = skinToTarget(*view);
@@ -72,7 +76,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     EXPECT_EQ(hit->transform().position(), glm::vec3(4, 1.5F, 0));
     EXPECT_EQ(hit->transform().localScale(), glm::vec3(0.5F));
     EXPECT_FALSE(view->m_mover->m_bFly);
-    EXPECT_EQ(view->object().layer(), ViewLayer::Parked);
+    EXPECT_EQ(view->object().layer(), layers::kParked);
 
     const engine::Handle<engine::Object> bulletObject = view->object();
     const engine::Handle<engine::Object> hitObject = view->m_mover->m_hitInstance;
@@ -91,7 +95,7 @@ TEST_F(BulletViewTest, ALaterFlightReusesTheViewAndItsSkin) {
     EXPECT_EQ(BulletController::Create("Prefabs/bullet", m_bullet, view), view);
     view->BulletStart();
     EXPECT_EQ(view->projectileParticle.get(), skin);
-    EXPECT_EQ(view->object().layer(), ViewLayer::Shown);
+    EXPECT_EQ(view->object().layer(), layers::kUnits);
     EXPECT_TRUE(view->m_mover->m_bFly);
 }
 
@@ -103,6 +107,46 @@ TEST_F(BulletViewTest, ABulletIsLocalOnlyForAMakerInTroopOne) {
     EXPECT_FALSE(view->IsLocal());
     // Facing left, the offset goes to the other side.
     EXPECT_NEAR(view->transform().position().x, 4 - 0.55F, 1e-5);
+}
+
+TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
+    for (const char* suffix : {".skeleton", ".asset"}) {
+        engine::assets().setDecoder(
+            suffix, [](const engine::PackageContent&) { return std::make_shared<engine::TextAsset>("{}"); });
+    }
+    installPackage("Res/Animation/Bullets/orb/orb.skeleton", "{}");
+    installPackage("Res/Animation/Bullets/orb/orb_Atlas.asset", "{}");
+    installTemplate("Prefabs/Bullets/orb", R"({"components": {"AnimationSkinChange": {},
+        "AnimationReload": {"Path": "Animation/Bullets/orb/", "FileName": "orb", "Animation": "fly", "Script": "&."}}})");
+    m_skin.m_skin = "orb";
+    const auto skinOfFlight = [this] {
+        BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+        view->BulletStart();
+        runFrames(1);
+        const auto& figure = view->object().at("view/bullet/Animation").component<SkeletonAnimation>();
+        EXPECT_EQ(figure.currentAnimation(), "fly");
+        EXPECT_TRUE(figure.currentLoops());
+        return figure.skin();
+    };
+    EXPECT_EQ(skinOfFlight(), "blue");
+    aim(m_target, m_maker);
+    EXPECT_EQ(skinOfFlight(), "red");
+}
+
+TEST_F(BulletViewTest, AFallingProjectileEndsWhereItReachesTheGround) {
+    engine::Object* const rock = SimpleLoader::InstantiateObject("Prefabs/Bullets/arrow");
+    rock->transform().setPosition({2, 0.5F, 1});
+    auto& falling = engine::Object::create("ST_Attack").addComponent<LLAttackController>();
+    falling.go = rock;
+    runFrames(1);
+    EXPECT_FALSE(rock->component<ProjectileMover>().m_hitInstance);
+
+    rock->transform().setPosition({2, -0.1F, 1});
+    runFrames(1);
+    const engine::Object* const hit = rock->component<ProjectileMover>().m_hitInstance.get();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->transform().position(), glm::vec3(2, -0.1F, 1)) << "without a target, where it stands";
+    EXPECT_FALSE(falling.go);
 }
 
 TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {

@@ -1,4 +1,5 @@
 #include "app/services/GameConfig.h"
+#include "engine/audio/SoundSource.h"
 #include "view/ViewTest.h"
 #include "view/effects/LoadPreloadRes.h"
 
@@ -22,7 +23,7 @@ TEST_F(PreloadTest, EachTemplateIsLoadedOncePerProcessAndOnlyMagicIsKept) {
     const std::string missing = "Prefabs/Magic/JY";
     for (const std::string& path : LoadPreloadRes::PreloadList) {
         if (path != missing) {
-            installTemplate(path, R"({"children": [{"name": "sound"}]})");
+            installTemplate(path, R"({"children": [{"name": "sound", "components": {"SoundSource": {}}}]})");
         }
     }
     const std::vector<float> progress = preload();
@@ -40,6 +41,7 @@ TEST_F(PreloadTest, EachTemplateIsLoadedOncePerProcessAndOnlyMagicIsKept) {
     ASSERT_NE(jsc, nullptr);
     EXPECT_EQ(jsc->parent(), &holder);
     EXPECT_EQ(jsc->find("sound")->layer(), 14);
+    EXPECT_TRUE(jsc->find("sound")->component<engine::SoundSource>().mute);
     EXPECT_EQ(jsc->transform().position(), GameConfig::InvalidPosition);
     EXPECT_EQ(LoadPreloadRes::GetCachedMagic("Prefabs/Magic/JSC"), nullptr) << "taken out";
 

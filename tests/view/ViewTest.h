@@ -2,6 +2,7 @@
 
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Package.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/world/World.h"
@@ -14,6 +15,7 @@ namespace kelvarra::test {
 class ViewTest : public EngineTest {
 protected:
     ViewTest() {
+        engine::declareAudioTypes();
         declareEffectTypes();
         installManifest({});
     }
@@ -28,6 +30,12 @@ protected:
         const std::string package = "Res/" + path + ".object";
         engine::files::write(m_installed + "/" + engine::lowerCase(package),
                              engine::PackageContent{package, json}.encode());
+    }
+
+    /// Installs a package of raw bytes under its whole path, such as "Res/Animation/a/a.skeleton".
+    void installPackage(const std::string& package, const std::string& bytes) const {
+        engine::files::write(m_installed + "/" + engine::lowerCase(package),
+                             engine::PackageContent{package, bytes}.encode());
     }
 
     /// Runs physics steps of 0.02 s in frames of that length.

@@ -7,8 +7,8 @@
 
 namespace kelvarra {
 
-HeadlessBattle::HeadlessBattle(const BattleFile& file)
-    : m_connection(file.battle), m_frameLimit(file.battle.at("frames").integer()) {
+HeadlessBattle::HeadlessBattle(const BattleFile& file, engine::EngineSettings settings)
+    : m_engine(std::move(settings)), m_connection(file.battle), m_frameLimit(file.battle.at("frames").integer()) {
     const Packet::GameInitPacket& packet = *m_connection.initPacket();
     GameData::g_connection = &m_connection;
     GameData::g_bRplayMode = true;

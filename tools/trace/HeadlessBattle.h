@@ -11,8 +11,8 @@ namespace kelvarra {
 /// time.
 class HeadlessBattle {
 public:
-    /// Loads everything and starts the battle.
-    explicit HeadlessBattle(const BattleFile& file);
+    /// Loads everything and starts the battle, in an engine with those settings.
+    explicit HeadlessBattle(const BattleFile& file, engine::EngineSettings settings = {});
 
     /// Whether the battle has ended or run all the frames of its file.
     bool isOver() const;

@@ -12,6 +12,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 bool contains(const std::vector<Key>& keys, Key key) {
     return std::ranges::find(keys, key) != keys.end();
@@ -38,6 +40,10 @@ bool Input::released(Key key) const {
     return contains(m_released, key);
 }
 
+int Input::downCount(Key key) const {
+    return static_cast<int>(std::ranges::count(m_downs, key));
+}
+
 const PointerState* Input::pointer(int id) const {
     const auto found = std::ranges::find(m_pointers, id, &PointerState::id);
     return found != m_pointers.end() ? &*found : nullptr;
@@ -51,6 +57,7 @@ void Input::update(std::vector<InputEvent> events) {
     }
     m_pressed.clear();
     m_released.clear();
+    m_downs.clear();
     m_wheel = 0;
     m_text.clear();
     if (const GraphicsDevice* const graphics = m_engine.findService<GraphicsDevice>()) {
@@ -102,6 +109,7 @@ void Input::apply(const PointerEvent& event) {
 
 void Input::apply(const KeyEvent& event) {
     if (event.down) {
+        m_downs.push_back(event.key);
         if (!contains(m_held, event.key)) {
             m_held.push_back(event.key);
             m_pressed.push_back(event.key);

@@ -38,6 +38,9 @@ public:
     bool held(Key key) const;
     bool pressed(Key key) const;
     bool released(Key key) const;
+    /// How often it went down this frame, the system's repeats while it is held included: for keys that act again
+    /// while held down.
+    int downCount(Key key) const;
     /// A letter key, by the lower-case letter it types.
     static Key letter(char c) { return static_cast<Key>(c); }
 
@@ -67,6 +70,8 @@ private:
     std::vector<Key> m_held;
     std::vector<Key> m_pressed;
     std::vector<Key> m_released;
+    /// Every press and repeat of this frame.
+    std::vector<Key> m_downs;
     std::vector<PointerState> m_pointers;
     std::optional<glm::vec2> m_hover;
     float m_wheel = 0;

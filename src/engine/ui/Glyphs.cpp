@@ -16,10 +16,22 @@ std::uint32_t sizeKey(int pixelSize, bool bold) {
     return static_cast<std::uint32_t>(std::clamp(pixelSize, 1, 2047)) << 1U | (bold ? 1U : 0U);
 }
 
+/// A side of a first page for glyphs of this size: room for some 16 × 16 of them, from 128 to the largest.
+int firstPageSide(int pixelSize) {
+    int side = 128;
+    while (side < Glyphs::kPageSize && side < pixelSize * 16) {
+        side *= 2;
+    }
+    return side;
+}
+
 } // namespace
 
 struct Glyphs::Page {
-    Image image{kPageSize, kPageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4)};
+    explicit Page(int pageSide) : side(pageSide) {}
+
+    int side;
+    Image image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
     TextureId texture = 0;
     bool dirty = true;
     int x = kGap;
@@ -106,27 +118,30 @@ AtlasGlyph Glyphs::place(const Glyph& glyph, int pixelSize, bool bold) {
     const std::uint32_t sizeIndex = sizeKey(pixelSize, bold);
     auto open = m_openPage.find(sizeIndex);
     Page* page = open != m_openPage.end() ? m_pages[open->second].get() : nullptr;
-    if (page != nullptr && page->x + width + kGap > kPageSize) {
+    if (page != nullptr && page->x + width + kGap > page->side) {
         page->x = kGap;
         page->y += page->rowHeight + kGap;
         page->rowHeight = 0;
     }
-    if (page == nullptr || page->y + height + kGap > kPageSize) {
-        m_pages.push_back(std::make_unique<Page>());
+    if (page == nullptr || page->y + height + kGap > page->side || width + 2 * kGap > page->side) {
+        // The first page of a size is small; once it is full, the next are as large as pages go.
+        const int side =
+            page == nullptr ? std::max(firstPageSide(pixelSize), std::max(width, height) + 2 * kGap) : kPageSize;
+        m_pages.push_back(std::make_unique<Page>(std::min(side, kPageSize)));
         page = m_pages.back().get();
         m_openPage[sizeIndex] = static_cast<std::uint32_t>(m_pages.size() - 1);
     }
     for (int row = 0; row < height; ++row) {
         const auto from = glyph.image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * glyph.image.width * 4;
         const auto to =
-            page->image.rgba.begin() + (static_cast<std::ptrdiff_t>(page->y + row) * kPageSize + page->x) * 4;
+            page->image.rgba.begin() + (static_cast<std::ptrdiff_t>(page->y + row) * page->side + page->x) * 4;
         std::copy_n(from, static_cast<std::ptrdiff_t>(width) * 4, to);
     }
-    constexpr auto kSide = static_cast<float>(kPageSize);
+    const auto side = static_cast<float>(page->side);
     placed.page = m_openPage[sizeIndex];
     placed.size = {width, height};
-    placed.uvMin = glm::vec2(page->x, page->y) / kSide;
-    placed.uvMax = glm::vec2(page->x + width, page->y + height) / kSide;
+    placed.uvMin = glm::vec2(page->x, page->y) / side;
+    placed.uvMax = glm::vec2(page->x + width, page->y + height) / side;
     page->x += width + kGap;
     page->rowHeight = std::max(page->rowHeight, height);
     page->dirty = true;

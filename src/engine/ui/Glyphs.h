@@ -31,6 +31,7 @@ struct AtlasGlyph {
 /// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
 class Glyphs {
 public:
+    /// The largest side of a page. A size's first page is smaller, about 256 glyphs, since most sizes show few.
     static constexpr int kPageSize = 1024;
 
     explicit Glyphs(Engine& engine);

@@ -18,10 +18,7 @@ void MapPick::OnBattleInit() {
 }
 
 PickCheckResult MapPick::CanPickupTreasure(UnitTreasure& treasure, Player& player) {
-    if (treasure.m_useEnergy > 0) {
-        return checkRoomForUnit(player);
-    }
-    return treasure.m_unitBase->m_id == kCardChestUnitId ? checkRoomForCard(player) : PickCheckResult::OK;
+    return pickupRule(treasure, player);
 }
 
 } // namespace kelvarra

@@ -5,8 +5,8 @@
 #include "battle/skills/Buff.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
-#include "view/Layers.h"
 #include "view/Looks.h"
+#include "view/ViewLayers.h"
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
@@ -60,7 +60,7 @@ BuffView::BuffView(Buff* buff, const HitSkin& skin, engine::Object& parent, Batt
         scale *= 0.5F;
     }
     view.transform().setLocalScale(glm::vec3(scale));
-    GameUtility::SetLayer(view, layers::kUnits);
+    GameUtility::SetLayer(view, ViewLayer::Shown);
     view.setParent(&parent, engine::Keep::WorldPlace);
 }
 
@@ -100,7 +100,7 @@ void BuffView::onSkeletonArrived(SkeletonAnimation& skeleton, const std::string&
     if (m_skin.m_bLoop) {
         m_eventListener = skeleton.events.add([this](const std::string& name, int value) { state_Event(name, value); });
     }
-    GameUtility::SetLayer(*m_goView, layers::kUnits);
+    GameUtility::SetLayer(*m_goView, ViewLayer::Shown);
 }
 
 void BuffView::state_Event(const std::string& name, int value) {
@@ -108,7 +108,8 @@ void BuffView::state_Event(const std::string& name, int value) {
         return;
     }
     SkeletonAnimation& skeleton = *m_skeletonAnimation;
-    if (value == 1) {
+    if (value == 1 && m_fLoopTime == 0) {
+        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
         m_fStartTime = skeleton.trackTime();
         m_fEndTime = skeleton.animationEnd();
     } else if (value == 2) {

@@ -5,18 +5,24 @@
 #include "battle/bullets/BulletObject.h"
 #include "battle/players/Troop.h"
 #include "battle/units/BattleUnitObject.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
+#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 namespace {
 
 constexpr const char* kSkinFolder = "Prefabs/Bullets/";
 
-/// +1 when the maker faces right, else −1.
+/// +1 when the maker faces right, else −1: as its figure faces, or else as it moves.
 float facingOf(const BattleUnitObject& maker) {
+    if (const engine::Object* const view = maker.m_viewObject.get()) {
+        if (const auto* const figure = view->getComponentInChildren<SkeletonAnimation>(engine::Search::InactiveToo)) {
+            return figure->scaleX();
+        }
+    }
     return maker.m_v3CurrentFaceDirection.x > Fix64::Zero ? 1.0F : -1.0F;
 }
 
@@ -61,7 +67,7 @@ void BulletController::BulletStart() {
         m_bSkinMade = true;
         makeSkin();
     }
-    GameUtility::SetLayer(object(), ViewLayer::Shown);
+    GameUtility::SetLayer(object(), layers::kUnits);
     if (m_mover) {
         aimMover(*m_mover);
         m_mover->ProjectileStart();
@@ -115,7 +121,7 @@ void BulletController::OnEnd(BattleUnitObject* target) {
         const engine::Transform* const anchor = hitPointOf(*target);
         m_mover->OnEnd(anchor != nullptr ? anchor->position() : glm::vec3(0));
     }
-    GameUtility::SetLayer(object(), ViewLayer::Parked);
+    GameUtility::SetLayer(object(), layers::kParked);
 }
 
 void BulletController::Remove() {

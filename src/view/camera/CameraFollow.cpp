@@ -2,7 +2,12 @@
 
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
-#include "view/ViewLayers.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/world/Object.h"
+#include "view/Layers.h"
+#include "view/camera/CameraPorts.h"
 
 #include <algorithm>
 
@@ -34,10 +39,45 @@ glm::vec3 above(const glm::vec3& ground, const glm::vec3& offset) {
 
 } // namespace
 
+CameraFollow* CameraFollow::OnMainCamera() {
+    engine::Camera* const camera = engine::Camera::main();
+    return camera != nullptr ? camera->object().getComponent<CameraFollow>() : nullptr;
+}
+
+void CameraFollow::FollowOnMainCamera(Player* player) {
+    if (CameraFollow* const follower = OnMainCamera()) {
+        follower->setPlayer(player);
+    }
+}
+
 void CameraFollow::Init() {
     speed = kInitialSpeed;
-    mask = ViewLayer::GroundMask;
+    mask = layers::kGroundMask;
     offset = kInitialOffset;
+    if (auto* const camera = object().getComponent<engine::Camera>()) {
+        camera->orthographicSize = kInitialSize;
+    }
+}
+
+void CameraFollow::OnAfterFrame() {
+    auto* const camera = object().getComponent<engine::Camera>();
+    Pose pose{transform().position(), camera != nullptr ? camera->orthographicSize : 0};
+    pose = nextPose(pose, engine::frameTime().delta(), engine::service<engine::Input>().wheel());
+    transform().setPosition(pose.position);
+    if (camera != nullptr) {
+        camera->orthographicSize = pose.orthographicSize;
+        publishCenter(*camera);
+    }
+}
+
+void CameraFollow::publishCenter(const engine::Camera& camera) const {
+    if (m_miniMap == nullptr) {
+        return;
+    }
+    const glm::ivec2 size = engine::Camera::targetSize();
+    const engine::Ray ray = camera.screenRay({size.x / 2, size.y / 2});
+    const std::optional<engine::RayHit> hit = engine::physics().raycast(ray, engine::Physics::kUnlimited, mask);
+    m_miniMap->SetCenter(hit ? hit->point : glm::vec3(0));
 }
 
 CameraFollow::Pose CameraFollow::nextPose(Pose pose, float deltaTime, float wheel) {

@@ -7,6 +7,9 @@
 
 namespace kelvarra {
 
+namespace engine {
+class Camera;
+}
 class MiniMapCenter;
 class Player;
 
@@ -35,6 +38,12 @@ public:
     /// Told the ground point under the centre of the screen after each frame; may be null.
     MiniMapCenter* m_miniMap = nullptr;
 
+    /// The follower on the main camera; null when there is none.
+    static CameraFollow* OnMainCamera();
+    /// Lets the main camera follow `player`'s hero, or nobody for null, if the camera has a follower.
+    static void FollowOnMainCamera(Player* player);
+
+    /// Sets the speed, the offset and the ground mask, and zooms the camera out to its starting size.
     void Init();
     void setPlayer(Player* player) { m_player = player; }
 
@@ -43,12 +52,15 @@ public:
     /// Keeps the point that the camera looks at inside the map, less a margin.
     glm::vec3 clampToMap(glm::vec3 position) const;
 
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
 private:
     /// Whether the camera follows the hero this frame. May put it on the hero at once.
     void decideToFollow(glm::vec3& position);
     void zoomByWheel(float wheel);
+    /// Tells the minimap the ground point under the centre of the screen, or the origin.
+    void publishCenter(const engine::Camera& camera) const;
 };
 
 } // namespace kelvarra

@@ -4,7 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"
-#include "view/feedback/Labels.h"
+#include "engine/world/Object.h"
+#include "view/Looks.h"
 #include "view/feedback/PopMotion.h"
 
 #include <string>
@@ -15,7 +16,7 @@ void FloatText::Fly(int damage, const glm::vec3& position) {
     m_bFree = false;
     engine::service<engine::Tweens>().killOf(transform());
     transform().setPosition(position);
-    setLabel(object(), "Canvas/Text", std::to_string(damage));
+    looks::setLabel(object(), "Canvas/Text", std::to_string(damage));
     if (auto* const body = object().getComponent<engine::RigidBody>()) {
         body->kinematic = false;
         body->velocity = glm::vec3(0);

@@ -6,8 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
-#include "view/feedback/Labels.h"
+#include "view/Looks.h"
 #include "view/feedback/PopMotion.h"
+
+#include <cstdio>
 
 namespace kelvarra {
 namespace {
@@ -15,6 +17,15 @@ namespace {
 constexpr const char* kTextTemplate = "Prefabs/FloatText";
 constexpr float kTextRise = 0.5F;
 constexpr float kTipScale = 1.5F;
+
+/// The colour as a rich-text tag's "#rrggbbaa".
+std::string colorTag(engine::Color color) {
+    const std::uint32_t packed = color.packed();
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", packed & 0xffU, (packed >> 8) & 0xffU, (packed >> 16) & 0xffU,
+                  packed >> 24);
+    return text;
+}
 
 /// Fades the picture of a tip.
 engine::TweenHandle fadeTip(engine::Object& tip, float alpha, float seconds) {
@@ -57,7 +68,7 @@ void FloatTextUtils::ShowText(const std::string& text, const glm::vec3& position
     if (instance == nullptr) {
         return;
     }
-    setLabel(*instance, "Canvas/Text", text, color);
+    looks::setLabel(*instance, "Canvas/Text", "<color=" + colorTag(color) + ">" + text + "</color>");
     instance->transform().setPosition(position);
     popMotion(*instance, kTextRise);
 }

@@ -1,13 +1,14 @@
 #include "view/skeleton/SkeletalAnimUtils.h"
 
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/world/Object.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 
-std::shared_ptr<const engine::Asset> SkeletalAnimUtils::GetSkeletonDataAsset(const std::string& dir,
-                                                                             const std::string& n) {
-    auto data = SimpleLoader::Load<engine::Asset>(dataPath(dir, n));
+std::shared_ptr<const engine::SkeletonData> SkeletalAnimUtils::GetSkeletonDataAsset(const std::string& dir,
+                                                                                    const std::string& n) {
+    auto data = SimpleLoader::Load<engine::SkeletonData>(dataPath(dir, n));
     if (!data || !SimpleLoader::Load<engine::Asset>(atlasPath(dir, n))) {
         return nullptr;
     }
@@ -19,7 +20,7 @@ SkeletonAnimation* SkeletalAnimUtils::CreateSkeletonAnimation(const std::string&
     return data ? &CreateSkeletonAnimation(data, n) : nullptr;
 }
 
-SkeletonAnimation& SkeletalAnimUtils::CreateSkeletonAnimation(const std::shared_ptr<const engine::Asset>& data,
+SkeletonAnimation& SkeletalAnimUtils::CreateSkeletonAnimation(const std::shared_ptr<const engine::SkeletonData>& data,
                                                               const std::string& n) {
     engine::Object& object = engine::Object::create(n);
     auto& skeleton = object.addComponent<SkeletonAnimation>(data);
@@ -41,9 +42,9 @@ SkeletonAnimation* SkeletalAnimUtils::AddToObject(engine::Object& object, const 
 void SkeletalAnimUtils::loadAsync(const std::string& dir, const std::string& n, const LoadParent& parent,
                                   DataDelivery callback) {
     const std::string atlas = atlasPath(dir, n);
-    SimpleLoader::LoadAsync<engine::Asset>(
+    SimpleLoader::LoadAsync<engine::SkeletonData>(
         dataPath(dir, n), parent,
-        [atlas, parent, callback = std::move(callback)](const std::shared_ptr<engine::Asset>& data) {
+        [atlas, parent, callback = std::move(callback)](const std::shared_ptr<engine::SkeletonData>& data) {
             if (!data) {
                 return;
             }
@@ -58,19 +59,20 @@ void SkeletalAnimUtils::loadAsync(const std::string& dir, const std::string& n, 
 
 void SkeletalAnimUtils::CreateSkeletonAnimationAsync(const std::string& dir, const std::string& n, LoadParent parent,
                                                      Delivery callback) {
-    loadAsync(dir, n, parent, [n, callback = std::move(callback)](const std::shared_ptr<const engine::Asset>& data) {
-        SkeletonAnimation& skeleton = CreateSkeletonAnimation(data, n);
-        if (callback) {
-            callback(skeleton);
-        }
-    });
+    loadAsync(dir, n, parent,
+              [n, callback = std::move(callback)](const std::shared_ptr<const engine::SkeletonData>& data) {
+                  SkeletonAnimation& skeleton = CreateSkeletonAnimation(data, n);
+                  if (callback) {
+                      callback(skeleton);
+                  }
+              });
 }
 
 void SkeletalAnimUtils::AddToObjectAsync(engine::Object& object, const std::string& dir, const std::string& n,
                                          LoadParent parent, Delivery callback) {
     const engine::Handle<engine::Object> target(object);
     loadAsync(dir, n, parent,
-              [target, callback = std::move(callback)](const std::shared_ptr<const engine::Asset>& data) {
+              [target, callback = std::move(callback)](const std::shared_ptr<const engine::SkeletonData>& data) {
                   if (!target) {
                       return;
                   }

@@ -9,7 +9,7 @@
 namespace kelvarra {
 
 namespace engine {
-class Asset;
+class SkeletonData;
 class Object;
 } // namespace engine
 class SkeletonAnimation;
@@ -19,11 +19,12 @@ class SkeletonAnimation;
 class SkeletalAnimUtils {
 public:
     /// The loaded skeleton data; null when missing.
-    static std::shared_ptr<const engine::Asset> GetSkeletonDataAsset(const std::string& dir, const std::string& n);
+    static std::shared_ptr<const engine::SkeletonData> GetSkeletonDataAsset(const std::string& dir,
+                                                                            const std::string& n);
     /// A new root object named n carrying the figure, which casts no shadow.
     static SkeletonAnimation* CreateSkeletonAnimation(const std::string& dir, const std::string& n);
     /// The same figure from data already loaded.
-    static SkeletonAnimation& CreateSkeletonAnimation(const std::shared_ptr<const engine::Asset>& data,
+    static SkeletonAnimation& CreateSkeletonAnimation(const std::shared_ptr<const engine::SkeletonData>& data,
                                                       const std::string& n);
     /// Adds the figure to `object`.
     static SkeletonAnimation* AddToObject(engine::Object& object, const std::string& dir, const std::string& n);
@@ -39,7 +40,7 @@ public:
     static std::string atlasPath(const std::string& dir, const std::string& n) { return dir + n + "_Atlas.asset"; }
 
 private:
-    using DataDelivery = std::function<void(const std::shared_ptr<const engine::Asset>&)>;
+    using DataDelivery = std::function<void(const std::shared_ptr<const engine::SkeletonData>&)>;
     static void loadAsync(const std::string& dir, const std::string& n, const LoadParent& parent,
                           DataDelivery callback);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/world/Routine.h"
 #include "view/skills/SkillController.h"
 
 #include <glm/vec3.hpp>
@@ -153,7 +152,6 @@ private:
     void makePuppet();
     /// Out to `point`, a pause and back, each in half a second over the attack speed.
     void MoveTo(const glm::vec3& point);
-    static engine::Routine travel(engine::Handle<engine::Object> holder, glm::vec3 point, float step);
     void hide();
 
     engine::Handle<engine::Object> m_holderObject;

@@ -2,6 +2,7 @@
 #include "battle/units/BattleUnitObject.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/Type.h"
+#include "engine/tween/Tweens.h"
 #include "engine/world/Object.h"
 #include "view/hooks/Tether.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
@@ -34,7 +35,8 @@ void IceElementAttackController::onEvent(const std::string& name, int value) {
         return;
     }
     SkeletonAnimation& skeleton = *m_skeletonAnimation;
-    if (value == 1) {
+    if (value == 1 && m_fLoopTime == 0) {
+        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
         m_fStartTime = skeleton.trackTime();
         m_fEndTime = skeleton.animationEnd();
     } else if (value == 2) {
@@ -161,32 +163,15 @@ void PuppeterAttackController::MoveTo(const glm::vec3& point) {
     if (!m_holderObject) {
         return;
     }
-    const float speed = unit().m_fixAttackSpeed.toFloat();
-    const float step = 0.5F / speed;
-    m_unitController->startRoutine(PuppeterAttackController::travel(m_holderObject, point, step));
-}
-
-engine::Routine PuppeterAttackController::travel(engine::Handle<engine::Object> holder, glm::vec3 point, float step) {
-    const auto move = [&holder](const glm::vec3& from, const glm::vec3& to, float t) {
-        holder->transform().setLocalPosition(from + (to - from) * t);
-    };
-    for (float passed = 0; holder && passed < step; passed += engine::frameTime().delta()) {
-        move({}, point, passed / step);
-        co_await engine::nextFrame();
-    }
-    if (!holder) {
-        co_return;
-    }
-    move({}, point, 1);
-    co_await engine::seconds(step);
-    for (float passed = 0; holder && passed < step; passed += engine::frameTime().delta()) {
-        const float t = passed / step;
-        move(point, {}, t * t * (3 - 2 * t));
-        co_await engine::nextFrame();
-    }
-    if (holder) {
-        move(point, {}, 1);
-    }
+    // The attack speed is read as each step is made, which is all at once.
+    const auto step = [this] { return 0.5F / unit().m_fixAttackSpeed.toFloat(); };
+    auto& tweens = engine::service<engine::Tweens>();
+    engine::Transform& holder = m_holderObject->transform();
+    const engine::TweenHandle out = tweens.localMove(holder, point, step());
+    out->setEase(engine::Ease::Linear);
+    const float pause = step();
+    const engine::TweenHandle back = tweens.localMove(holder, {}, step());
+    tweens.sequence(m_holderObject.get())->append(out).appendInterval(pause).append(back);
 }
 
 void PuppeterAttackController::hide() {

@@ -1,7 +1,9 @@
 #include "battle/skills/SkillData.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/world/Object.h"
+#include "view/ViewLayers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skills/AttackControllers.h"
 #include "view/units/UnitController.h"
@@ -12,7 +14,7 @@ namespace kelvarra {
 namespace {
 
 /// Only the ground, layer 9.
-constexpr engine::LayerMask kGroundMask = 512;
+constexpr engine::LayerMask kGroundMask = ViewLayer::GroundMask;
 constexpr float kRayLift = 5;
 constexpr float kRayLength = 10;
 

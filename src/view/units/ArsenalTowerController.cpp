@@ -5,8 +5,8 @@
 #include "battle/tables/CardManager.h"
 #include "battle/units/UnitArsenalTower.h"
 #include "engine/world/Object.h"
-#include "view/Layers.h"
 #include "view/Looks.h"
+#include "view/ViewLayers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 
 namespace kelvarra {
@@ -70,7 +70,12 @@ void ArsenalTowerController::setPlate(const std::string& plate) {
 
 void ArsenalTowerController::onTowerArrived(engine::Object& tower) {
     tower.setParent(m_view.get(), engine::Keep::LocalPlace);
-    SkeletonAnimation* const skeleton = SkeletonAnimation::on(tower);
+    const std::string& skin = m_unit->m_unitBase->m_unitSkin;
+    SkeletonAnimation* skeleton = SkeletonAnimation::on(tower);
+    if (skeleton == nullptr) {
+        // A template without its own figure takes the tower's of the same name.
+        skeleton = SkeletalAnimUtils::AddToObject(tower, "Animation/Tower/" + skin + "/", skin);
+    }
     if (skeleton == nullptr) {
         return;
     }
@@ -130,7 +135,7 @@ void ArsenalTowerController::SetCard(int cardId) {
             figure.transform().setLocalPosition({});
             figure.transform().setLocalEulerAngles({40, 0, 0});
             figure.transform().setLocalScale(glm::vec3(kGhostScale * unitBase->m_unitScale));
-            figure.setLayer(layers::kUnits);
+            figure.setLayer(ViewLayer::Shown);
             ghost->setAnimation("stand", true);
             ghost->setSkin(isFriendly(m_unit->troop()) ? "blue" : "red");
             ghost->setColor(kGhostColor);

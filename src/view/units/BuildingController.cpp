@@ -1,6 +1,7 @@
 #include "view/units/BuildingController.h"
 
 #include "app/services/SimpleLoader.h"
+#include "battle/players/Troop.h"
 #include "battle/skills/SkillData.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"

@@ -137,7 +137,6 @@ private:
     void updateMotion(float& facing);
     void turnTo(float facing);
     void loopIfNew(const char* animation);
-    void floatUp(engine::Object& floating, float lifetime, float scaleTo);
 };
 
 } // namespace kelvarra

@@ -6,7 +6,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/world/Object.h"
 #include "view/Looks.h"
-#include "view/hooks/FloatingTexts.h"
+#include "view/feedback/FloatTextUtils.h"
+#include "view/feedback/Labels.h"
+#include "view/feedback/PopMotion.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/units/UnitController.h"
 
@@ -14,6 +16,8 @@ namespace kelvarra {
 namespace {
 
 constexpr float kPushStrength = 200;
+/// How long a floating icon or energy text grows.
+constexpr float kRiseSeconds = 0.5F;
 constexpr float kHitSkeletonLifetime = 3;
 
 /// The icon of an effect's change, or none.
@@ -41,23 +45,12 @@ glm::vec3 randomPush() {
 
 } // namespace
 
-void UnitController::floatUp(engine::Object& floating, float lifetime, float scaleTo) {
-    floating.transform().setLocalScale(glm::vec3(0.5F));
-    looks::tweenScale(floating, scaleTo, 0.5F);
-    looks::push(floating, randomPush());
-    if (lifetime > 0) {
-        floating.destroy(lifetime);
-    }
-}
-
 void UnitController::ShowHurtText(Fix64 damage) {
     if (!IsUnitInRender() || !HitPoint) {
         return;
     }
-    if (auto* const texts = engine::Engine::current().findService<FloatingTexts>()) {
-        texts->Show(damage > 0 ? "Prefabs/FloatText1" : "Prefabs/FloatTextDamage", damage.toInt(),
-                    HitPoint->transform().position());
-    }
+    FloatTextUtils::Show(damage > 0 ? "Prefabs/FloatText1" : "Prefabs/FloatTextDamage", damage.toInt(),
+                         HitPoint->transform().position());
 }
 
 void UnitController::ShowAttributeChange(const HitEffect& hitEffect) {
@@ -71,10 +64,11 @@ void UnitController::ShowAttributeChange(const HitEffect& hitEffect) {
     }
     floating->transform().setPosition(HitPoint->transform().position());
     const char* const color = hitEffect.m_value > 0 ? "white" : "#6f3607";
-    looks::setLabel(*floating, "Canvas/Text",
-                    std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
+    setLabel(*floating, "Canvas/Text",
+             std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
     looks::setImage(*floating, "Canvas/Image", icon);
-    floatUp(*floating, 0.5F, 1);
+    popMotion(*floating, kRiseSeconds);
+    floating->destroy(kRiseSeconds);
 }
 
 void UnitController::ShowDecEnergy(int energy) {
@@ -82,18 +76,17 @@ void UnitController::ShowDecEnergy(int energy) {
         return;
     }
     const engine::Handle<engine::Object> hitPoint = HitPoint;
-    const engine::Handle<UnitController> self(this);
-    SimpleLoader::InstantiateObjectAsync("Prefabs/FloatEnergyText", [self, hitPoint, energy](engine::Object& text) {
-        if (!self || !hitPoint) {
+    SimpleLoader::InstantiateObjectAsync("Prefabs/FloatEnergyText", [hitPoint, energy](engine::Object& text) {
+        if (!hitPoint) {
             text.destroy();
             return;
         }
         text.transform().setPosition(hitPoint->transform().position());
         const std::string value = std::to_string(energy);
-        looks::setLabel(text, "Canvas/Text",
-                        energy > 0 ? "<color=green>+" + value + "</color>" : "<color=blue>" + value + "</color>");
+        setLabel(text, "Canvas/Text",
+                 energy > 0 ? "<color=green>+" + value + "</color>" : "<color=blue>" + value + "</color>");
         // The template removes itself once it has floated.
-        self->floatUp(text, 0, 1);
+        popMotion(text, kRiseSeconds);
     });
 }
 

@@ -22,7 +22,10 @@ TEST_F(InputTest, KeysArePressedForOneFrameAndHeldUntilReleased) {
     m_device.key(Key::Left, true); // a repeat of a held key is no new press
     runFrames();
     EXPECT_FALSE(m_input.pressed(Key::Left));
+    EXPECT_EQ(m_input.downCount(Key::Left), 1);
     EXPECT_TRUE(m_input.held(Key::Left));
+    runFrames();
+    EXPECT_EQ(m_input.downCount(Key::Left), 0);
     m_device.key(Key::Left, false);
     runFrames();
     EXPECT_TRUE(m_input.released(Key::Left));

@@ -5,6 +5,8 @@
 #include "platform/sdl/SdlFonts.h"
 #include "support/EngineTest.h"
 
+#include <glm/common.hpp>
+
 namespace kelvarra::engine {
 namespace {
 
@@ -156,6 +158,34 @@ TEST_F(TextTest, ASteadyFrameMakesNoTextureAndOldPagesGoTheFrameAfter) {
     EXPECT_EQ(graphics->textures.size(), 1U);
 }
 
+TEST_F(TextTest, ManyCharactersSpillOntoMorePagesAndEachLandsOnItsOwnPixels) {
+    auto graphics = std::make_shared<test::FakeGraphics>();
+    m_engine.provide<GraphicsDevice>(graphics);
+    std::string text;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 2500; ++c) {
+        text += encodeUtf8(c);
+    }
+    DrawList list;
+    const TextLayout layout = set(text, {1e6F, 100});
+    addText(list, m_glyphs, {}, Shader::Alpha, layout, {}, {});
+    EXPECT_EQ(list.pieces().size(), 2U); // a small first page, then a large one
+    EXPECT_EQ(graphics->textures.size(), 2U);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const AtlasGlyph& glyph = *placed.glyph;
+        const Image& page = graphics->textures.at(m_glyphs.texture(glyph.page));
+        // The box font's glyphs are white through and through, with clear pixels round them.
+        const glm::ivec2 corner = glm::ivec2(glm::round(glyph.uvMin * static_cast<float>(page.width)));
+        const auto alphaAt = [&](int x, int y) {
+            return page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4 + 3];
+        };
+        ASSERT_EQ(alphaAt(corner.x, corner.y), 255);
+        ASSERT_EQ(alphaAt(corner.x + glyph.size.x - 1, corner.y + glyph.size.y - 1), 255);
+        ASSERT_EQ(alphaAt(corner.x + glyph.size.x, corner.y), 0);
+        ASSERT_LE(glyph.uvMax.x, 1);
+        ASSERT_LE(glyph.uvMax.y, 1);
+    }
+}
+
 TEST_F(TextTest, OutlineAndShadowDrawBeneathTheGlyphs) {
     auto graphics = std::make_shared<test::FakeGraphics>();
     m_engine.provide<GraphicsDevice>(graphics);
@@ -204,6 +234,13 @@ TEST_F(SystemFontTest, AMissingFontIsLoggedOnceAndTextKeepsItsRoom) {
     EXPECT_EQ(fonts.glyph(U'b', 20, false).advance, 10);
     EXPECT_EQ(fonts.metrics(20).lineHeight, 24);
     EXPECT_FALSE(fonts.usable());
+    EXPECT_EQ(m_log.errors().size(), 1U);
+}
+
+TEST_F(SystemFontTest, WithoutAFontDeviceTextIsEmptyAndThatIsLoggedOnce) {
+    Glyphs& glyphs = m_engine.service<Glyphs>();
+    EXPECT_TRUE(layoutText(glyphs, "abc", {}, {100, 100}).glyphs.empty());
+    EXPECT_TRUE(layoutText(glyphs, "def", {}, {100, 100}).glyphs.empty());
     EXPECT_EQ(m_log.errors().size(), 1U);
 }
 

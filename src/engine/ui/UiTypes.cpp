@@ -1,0 +1,121 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/WorldText.h"
+#include "engine/world/DeclareComponent.h"
+
+namespace kelvarra::engine {
+namespace {
+
+void declareEnums() {
+    declareEnum<TextAlign>("TextAlign",
+                           {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
+    declareEnum<VerticalAlign>(
+        "VerticalAlign",
+        {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}});
+    declareEnum<UiFill>("UiFill",
+                        {{"None", UiFill::None}, {"Horizontal", UiFill::Horizontal}, {"Vertical", UiFill::Vertical}});
+    declareEnum<PointerEventKind>("PointerEventKind", {{"Down", PointerEventKind::Down},
+                                                       {"Up", PointerEventKind::Up},
+                                                       {"Click", PointerEventKind::Click},
+                                                       {"DragBegin", PointerEventKind::DragBegin},
+                                                       {"Drag", PointerEventKind::Drag},
+                                                       {"DragEnd", PointerEventKind::DragEnd},
+                                                       {"Enter", PointerEventKind::Enter},
+                                                       {"Exit", PointerEventKind::Exit}});
+}
+
+void declareLayout() {
+    declareComponent<UiRect>("UiRect")
+        .field("anchorMin", &UiRect::anchorMin)
+        .field("anchorMax", &UiRect::anchorMax)
+        .field("pivot", &UiRect::pivot)
+        .field("position", &UiRect::position)
+        .field("size", &UiRect::size);
+    declareComponent<UiCanvas, Visual>("UiCanvas").field("world", &UiCanvas::world);
+    declareComponent<UiScaler>("UiScaler")
+        .field("referenceResolution", &UiScaler::referenceResolution)
+        .field("matchWidthOrHeight", &UiScaler::matchWidthOrHeight);
+    declareComponent<UiSizeFitter>("UiSizeFitter")
+        .field("horizontal", &UiSizeFitter::horizontal)
+        .field("vertical", &UiSizeFitter::vertical);
+}
+
+void declareGraphics() {
+    declare<UiGraphic, Component>("UiGraphic")
+        .field("color", &UiGraphic::color)
+        .field("shader", &UiGraphic::shader)
+        .field("material", &UiGraphic::material)
+        .field("raycastTarget", &UiGraphic::raycastTarget);
+    declareComponent<UiImage, UiGraphic>("UiImage")
+        .field("picture", &UiImage::picture)
+        .field("borderScale", &UiImage::borderScale)
+        .field("preserveAspect", &UiImage::preserveAspect)
+        .field("fill", &UiImage::fill)
+        .field("fillAmount", &UiImage::fillAmount)
+        .method("setNativeSize", &UiImage::setNativeSize);
+    declareComponent<UiText, UiGraphic>("UiText")
+        .field("text", &UiText::text)
+        .field("fontSize", &UiText::fontSize)
+        .field("bold", &UiText::bold)
+        .field("align", &UiText::align)
+        .field("verticalAlign", &UiText::verticalAlign)
+        .field("wrap", &UiText::wrap)
+        .field("shrinkToFit", &UiText::shrinkToFit)
+        .field("lineSpacing", &UiText::lineSpacing)
+        .field("outline", &UiText::outline)
+        .field("outlineColor", &UiText::outlineColor)
+        .field("shadow", &UiText::shadow)
+        .field("shadowColor", &UiText::shadowColor);
+    declareComponent<WorldText, Visual>("WorldText")
+        .field("text", &WorldText::text)
+        .field("fontSize", &WorldText::fontSize)
+        .field("bold", &WorldText::bold)
+        .field("align", &WorldText::align)
+        .field("verticalAlign", &WorldText::verticalAlign)
+        .field("outline", &WorldText::outline)
+        .field("outlineColor", &WorldText::outlineColor)
+        .field("shadow", &WorldText::shadow)
+        .field("shadowColor", &WorldText::shadowColor);
+}
+
+void declareControls() {
+    declareComponent<UiButton>("UiButton").field("interactable", &UiButton::interactable);
+    declareComponent<UiSlider>("UiSlider")
+        .field("value", &UiSlider::value)
+        .field("fill", &UiSlider::fill)
+        .field("interactable", &UiSlider::interactable)
+        .method("setValue", &UiSlider::setValue);
+    declareComponent<UiDropdown>("UiDropdown")
+        .field("options", &UiDropdown::options)
+        .field("value", &UiDropdown::value)
+        .field("label", &UiDropdown::label)
+        .field("listPicture", &UiDropdown::listPicture)
+        .field("listColor", &UiDropdown::listColor)
+        .field("visibleRows", &UiDropdown::visibleRows)
+        .method("choose", &UiDropdown::choose);
+    declareComponent<UiInputField>("UiInputField")
+        .field("text", &UiInputField::text)
+        .field("label", &UiInputField::label)
+        .method("focus", &UiInputField::focus);
+    declareComponent<UiEventRelay>("UiEventRelay");
+    declareComponent<UiJoystick>("UiJoystick")
+        .field("background", &UiJoystick::background)
+        .field("handle", &UiJoystick::handle)
+        .field("dynamic", &UiJoystick::dynamic)
+        .property("direction", &UiJoystick::direction)
+        .property("dragging", &UiJoystick::dragging);
+}
+
+} // namespace
+
+void declareUiTypes() {
+    declareEnums();
+    declareLayout();
+    declareGraphics();
+    declareControls();
+}
+
+} // namespace kelvarra::engine

@@ -1,0 +1,159 @@
+#include "battle/GameData.h"
+#include "battle/units/UnitHero.h"
+#include "engine/input/ScriptedInputDevice.h"
+#include "engine/world/Object.h"
+#include "net/UDPManager.h"
+#include "scene/SceneTest.h"
+#include "scene/hand/BattleCardDragCancelRange.h"
+#include "scene/hand/BattleCardUI.h"
+#include "scene/player/PlayerLocal.h"
+#include "scene/status/BattlePlayerStatus.h"
+
+namespace kelvarra::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string kPush = "music/effects/battle_card_push.wav";
+const std::string kError = "music/effects/battle_card_push_error.wav";
+
+/// An offline battle that has run past its countdown, with the local player's hand shown.
+class HandTest : public SceneTest {
+protected:
+    HandTest() {
+        m_engine.provide<engine::InputDevice>(m_input);
+        load();
+        loadedMediator();
+        runScene(5 * 60);
+        local().m_nEnergy = GameData::g_nMaxEnergy;
+        runScene(1);
+        m_screen->sounds.clear();
+    }
+
+    static PlayerLocal& local() { return dynamic_cast<PlayerLocal&>(*GameData::connection().m_player); }
+    /// The first slot that shows a card which is no magic.
+    static BattleCardUI& soldierSlot() {
+        for (const auto& slot : local().m_cardUiList) {
+            if (slot->cardData() != nullptr && slot->cardData()->m_cardBase->m_cardType != CardType::Magic) {
+                return *slot;
+            }
+        }
+        throw std::logic_error("no soldier in the hand");
+    }
+    static glm::vec2 besideHero(float dx) {
+        const FixVector3& hero = local().m_hero->m_fixv3LogicPosition;
+        return RecordingScreen::screenOf(hero.x.toFloat() + dx, hero.z.toFloat());
+    }
+    static void drag(BattleCardUI& slot, glm::vec2 to) {
+        slot.OnBeginDrag({.pointerId = 3, .position = to});
+        slot.OnDrag({.pointerId = 3, .position = to});
+        slot.OnEndDrag({.pointerId = 3, .position = to});
+    }
+    static const BattleConnection& connection() { return GameData::connection(); }
+    void expectNoCommand() const {
+        EXPECT_FALSE(connection().PlacedCard);
+        EXPECT_FALSE(connection().ChangedCard);
+        EXPECT_FALSE(connection().DrawCard);
+        EXPECT_EQ(UDPManager::Instance().gameCommand, Packet::Normal);
+    }
+
+    std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
+};
+
+TEST_F(HandTest, TheHandIsLaidOutFromTheRightAndFollowsThePlayersCards) {
+    ASSERT_EQ(local().m_cardUiList.size(), 5U);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(local().m_cardUiList[i]->object().transform().localPosition().x, 660 - 165 * i);
+        const CardData* const shown = local().m_cardUiList[i]->cardData();
+        EXPECT_EQ(shown, i < std::ssize(local().m_listCards) ? local().m_listCards[i] : nullptr);
+    }
+}
+
+TEST_F(HandTest, ADragNearTheHeroPlacesTheCardAndNothingElse) {
+    BattleCardUI& slot = soldierSlot();
+    drag(slot, besideHero(2));
+    ASSERT_TRUE(connection().PlacedCard);
+    EXPECT_EQ(connection().PlacedCard->m_nSlotId, slot.cardData()->m_nSlotId);
+    EXPECT_FALSE(connection().ChangedCard);
+    EXPECT_FALSE(connection().DrawCard);
+    EXPECT_THAT(m_screen->sounds, Contains(kPush));
+    EXPECT_FALSE(slot.Selected());
+    EXPECT_TRUE(slot.isray);
+}
+
+TEST_F(HandTest, ADropOutOfReachPlaysTheErrorAndPlacesNothing) {
+    drag(soldierSlot(), besideHero(4.7F));
+    EXPECT_THAT(m_screen->sounds, Contains(kError));
+    expectNoCommand();
+}
+
+TEST_F(HandTest, ADropOnTheCancelZonePlaysNothing) {
+    engine::Object& zone = engine::Object::create("cancel");
+    zone.addComponent<BattleCardDragCancelRange>().range1 = {besideHero(2) - glm::vec2(5), besideHero(2) + glm::vec2(5)};
+    runScene(1);
+    drag(soldierSlot(), besideHero(2));
+    EXPECT_THAT(m_screen->sounds, Not(Contains(kPush)));
+    EXPECT_THAT(m_screen->sounds, Not(Contains(kError)));
+    expectNoCommand();
+    EXPECT_FALSE(zone.active()) << "hidden again";
+}
+
+TEST_F(HandTest, AClickSelectsAndATapOnTheGroundPlaces) {
+    BattleCardUI& slot = soldierSlot();
+    slot.OnPointerClick({});
+    EXPECT_TRUE(slot.Selected());
+    EXPECT_EQ(local().SelectedCardUI(), &slot);
+    m_input->down(0, besideHero(1));
+    runScene(1);
+    expectNoCommand();
+    m_input->up(0, besideHero(1));
+    runScene(1);
+    EXPECT_TRUE(connection().PlacedCard);
+    EXPECT_EQ(local().SelectedCardUI(), nullptr);
+}
+
+TEST_F(HandTest, AnUnaffordableCardCannotBeDraggedOrPlaced) {
+    local().m_nEnergy = 0;
+    runScene(1);
+    BattleCardUI& slot = soldierSlot();
+    ASSERT_FALSE(slot.CanDrag());
+    drag(slot, besideHero(1));
+    slot.PlaceCard(besideHero(1), false);
+    expectNoCommand();
+}
+
+TEST_F(HandTest, TheChangeAndDrawButtonsAndTheSurrenderEachMakeTheirOwnCommand) {
+    BattlePlayerStatus& status = *local().battlePlayerStatus;
+    status.OnClickChangeCards();
+    EXPECT_TRUE(connection().ChangedCard);
+    EXPECT_FALSE(connection().DrawCard);
+    EXPECT_FALSE(connection().PlacedCard);
+    GameData::connection().ChangedCard = false;
+
+    // A draw needs room in the hand and an empty deck.
+    local().m_listCards.pop_back();
+    local().m_listDecks.clear();
+    status.OnClickDrawCard();
+    EXPECT_TRUE(connection().DrawCard);
+    EXPECT_FALSE(connection().ChangedCard);
+    GameData::connection().DrawCard = false;
+
+    m_mediator->OnClickSurrenderOnline();
+    EXPECT_EQ(UDPManager::Instance().gameCommand, Packet::Surrender);
+    EXPECT_FALSE(connection().PlacedCard);
+}
+
+TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
+    local().OnJoystickChanged({3, 4});
+    EXPECT_EQ(local().JoystickPosition(), glm::vec2(0.6F, 0.8F));
+    local().m_hero->m_bKilled = true;
+    EXPECT_EQ(local().JoystickPosition(), glm::vec2());
+    local().m_hero->m_bKilled = false;
+    local().OnJoystickChanged({0, 0});
+    EXPECT_EQ(local().JoystickPosition(), glm::vec2());
+}
+
+} // namespace
+} // namespace kelvarra::test

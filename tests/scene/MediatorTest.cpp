@@ -1,0 +1,145 @@
+#include "battle/GameData.h"
+#include "engine/notify/Facade.h"
+#include "engine/reflect/Convert.h"
+#include "net/UDPManager.h"
+#include "scene/SceneTest.h"
+#include "scene/player/PlayerLocal.h"
+
+namespace kelvarra::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Stands in for the load screen of the scripts and keeps the progress that it is shown.
+struct LoadScreen : engine::Mediator {
+    std::vector<int> progress;
+    LoadScreen() : engine::Mediator("BattleLoadMediator") {}
+    std::vector<std::string> interests() const override { return {"BattleLoadMediator.GAME_INIT_PROGRESS"}; }
+    void OnNotification(const engine::Notification& notification) override {
+        const auto packet = engine::fromValue<std::shared_ptr<Packet::PlayerInitProgressPacket>>(notification.body);
+        progress.push_back(packet->players(0).progress());
+    }
+};
+
+/// A device without a network, which remembers the outcomes that it is to save.
+struct Offline : ConnectionHost {
+    std::vector<BattleOutcome> saved;
+    bool isNetworkReachable() const override { return false; }
+    void saveOutcome(const BattleOutcome& outcome) override { saved.push_back(outcome); }
+};
+
+class MediatorTest : public SceneTest {
+protected:
+    MediatorTest() { UDPManager::Instance().setHost(m_host); }
+    ~MediatorTest() override {
+        engine::Facade::removeMediator("BattleLoadMediator");
+        UDPManager::Instance().setHost(std::make_shared<ConnectionHost>());
+    }
+
+    std::shared_ptr<Offline> m_host = std::make_shared<Offline>();
+};
+
+TEST_F(MediatorTest, OfflineReportsItsProgressAndStartsInTheFirstFrameAtLoaded) {
+    load();
+    auto screen = std::make_shared<LoadScreen>();
+    engine::Facade::registerMediator(screen);
+    const auto mediator = loadedMediator();
+    for (const float progress : {0.0F, 45.6F, 100.0F}) {
+        mediator->m_nProgress = progress;
+        mediator->update();
+    }
+    EXPECT_EQ(mediator->battleLogic, nullptr);
+    mediator->m_nProgress = BattleMediator::kLoaded;
+    mediator->update();
+    EXPECT_NE(mediator->battleLogic, nullptr);
+    EXPECT_THAT(screen->progress, ElementsAre(0, 45, 100)) << "never 101";
+    EXPECT_NE(dynamic_cast<PlayerLocal*>(GameData::connection().m_player), nullptr) << "player 1 plays here";
+}
+
+TEST_F(MediatorTest, OnlineStartsOnTheServersStartButNeverBeforeLoadingEnds) {
+    load(true);
+    const auto mediator = loadedMediator();
+    mediator->m_nProgress = BattleMediator::kLoaded;
+    mediator->update();
+    EXPECT_EQ(mediator->battleLogic, nullptr) << "waits for the server";
+
+    mediator->m_nProgress = 96;
+    engine::Facade::send("GAME_START");
+    mediator->update();
+    EXPECT_EQ(mediator->battleLogic, nullptr) << "the flag waits for the end of loading";
+    mediator->m_nProgress = BattleMediator::kLoaded;
+    mediator->update();
+    EXPECT_NE(mediator->battleLogic, nullptr);
+}
+
+TEST_F(MediatorTest, AnInitPacketThatTheBattleRefusesIsLoggedAndStartsNothing) {
+    load();
+    m_packet->mutable_players(0)->mutable_cards(0)->set_cardid(987654);
+    const auto mediator = loadedMediator();
+    mediator->update();
+    EXPECT_EQ(mediator->battleLogic, nullptr);
+    EXPECT_TRUE(mediator->failed());
+    EXPECT_THAT(m_log.errors(), ElementsAre(testing::HasSubstr("init packet")));
+}
+
+TEST_F(MediatorTest, TheClosingExchangeGoesOnAfterTheResultScene) {
+    load(true);
+    const auto mediator = loadedMediator();
+    engine::Facade::send("GAME_START");
+    runScene(60);
+    ASSERT_NE(mediator->battleLogic, nullptr);
+    UDPManager& connection = UDPManager::Instance();
+
+    GameData::g_bBattleEnd = true;
+    runScene(4 * 60);
+    EXPECT_GE(mediator->m_fShowResultScene, BattleMediator::kResultDelay);
+    const int frameAtResult = GameData::g_uGameLogicFrame;
+    EXPECT_EQ(connection.EndStep(), UDPManager::kUnconfirmed) << "the server has not answered";
+
+    // The server's answer comes late: the result is known and must still be settled and confirmed.
+    connection.GameToEnd({});
+    connection.raiseEndStep(UDPManager::kResultKnown);
+    runScene(10);
+    EXPECT_EQ(connection.EndStep(), UDPManager::kClosed);
+    EXPECT_EQ(UDPManager::g_gameMatchedPacket, nullptr) << "the matched game is forgotten";
+    EXPECT_EQ(m_host->saved.size(), 1U) << "the result is uploaded once";
+    EXPECT_EQ(GameData::g_uGameLogicFrame, frameAtResult) << "no logic runs after the result";
+}
+
+TEST_F(MediatorTest, TheCountDownShowsWholeSecondsUntilTheRulesStart) {
+    load();
+    const auto mediator = loadedMediator();
+    std::map<int, std::string> shown;
+    while (GameData::g_uGameLogicFrame < 47) {
+        runScene(1);
+        shown[GameData::g_uGameLogicFrame] = textOf("CountDown/Text");
+    }
+    EXPECT_EQ(shown[2], "2");
+    EXPECT_EQ(shown[14], "2");
+    EXPECT_EQ(shown[15], "1");
+    EXPECT_EQ(shown[30], "0");
+    EXPECT_FALSE(canvasChild("CountDown").active());
+    EXPECT_FALSE(canvasChild("pnlPlayController/btnClose").active()) << "a live battle";
+}
+
+TEST_F(MediatorTest, OfflineSurrenderReportsALossWhereTheScriptsCanAndPausesEitherWay) {
+    for (const bool hasReport : {true, false}) {
+        m_screen->hasReport = hasReport;
+        m_screen->reports.clear();
+        GameData::g_bPause = false;
+        load();
+        const auto mediator = loadedMediator();
+        mediator->OnClickSurrenderOffline();
+        EXPECT_TRUE(GameData::g_bPause);
+        EXPECT_EQ(m_screen->confirmations.back(), "确定要退出战斗吗？");
+        EXPECT_EQ(m_screen->reports.size(), hasReport ? 1U : 0U);
+        if (hasReport) {
+            EXPECT_THAT(m_screen->reports.front(), ElementsAre(0, 0, 0, 0, 1));
+        }
+        engine::Facade::removeMediator(BattleMediator::NAME);
+    }
+    m_mediator = nullptr;
+}
+
+} // namespace
+} // namespace kelvarra::test

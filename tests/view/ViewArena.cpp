@@ -1,0 +1,114 @@
+#include "view/ViewArena.h"
+
+#include "battle/driver/BattleStart.h"
+#include "battle/tables/CardManager.h"
+#include "battle/tables/TableItem.h"
+#include "battle/tables/UnitManager.h"
+#include "engine/skeleton/SkeletonData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kelvarra::test {
+namespace {
+
+/// The packages that the content build left beside the application.
+const std::string kPackedApplication = KELVARRA_BINARY_DIR "/kelvarra";
+
+struct LocalPlayer : Player {
+    LocalPlayer(int playerId, int index) : Player(playerId, index) { m_bLocal = true; }
+    void OnInit() override { GameData::connection().m_player = this; }
+};
+
+/// The rows with their skins, records and hit skins: the third item of a unit row, the fifth of a skill row and the
+/// fifth of a stage row.
+std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress>& dresses) {
+    nlohmann::json rows = nlohmann::json::parse(tableOf(units));
+    for (nlohmann::json& row : rows) {
+        const auto found = dresses.find(row.at(0).get<int>());
+        const Dress dress = found != dresses.end() ? found->second : Dress{"footman", {}};
+        row.at(2) = dress.skin;
+        nlohmann::json& skills = row.at(25);
+        for (std::size_t i = 0; i < dress.records.size() && i < skills.size(); ++i) {
+            skills.at(i).at(4) = dress.records[i];
+        }
+        for (std::size_t i = 0; i < dress.hitSkins.size() && !skills.empty(); ++i) {
+            skills.at(0).at(12).at(i).at(4) = dress.hitSkins[i];
+        }
+    }
+    return rows.dump();
+}
+
+} // namespace
+
+ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
+    registerSkeletonDecoders(m_engine.assets());
+    declareViewTypes();
+    auto map = std::make_unique<BareMap>();
+    m_map = map.get();
+    GameData::g_map = std::move(map);
+    GameData::g_connection = &m_connection;
+    GameData::g_stage = &m_stage;
+    GameData::g_bRplayMode = false;
+    GameData::g_nInitEnergy = 0;
+    GameData::g_nEnergyRecovery = 1000;
+    m_connection.m_nPlayerId = 1;
+}
+
+ViewArena::~ViewArena() {
+    GameData::Clear();
+    GameData::g_connection = nullptr;
+    GameData::g_stage = nullptr;
+}
+
+void ViewArena::start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses) {
+    units.push_back({.id = kHumanHeroId, .type = 4});
+    CardManager::Instance().load(TableItem::parse(tableOf(std::vector<CardRow>{})));
+    UnitManager::Instance().load(TableItem::parse(dressed(units, dresses)));
+    m_connection.packet->clear_players();
+    for (const int id : {1, 2}) {
+        Packet::PlayerPacket& each = *m_connection.packet->add_players();
+        each.set_playerid(id);
+        each.set_team(id);
+        each.set_base(id);
+        each.set_race(1);
+    }
+    m_logic.init();
+    startBattleFrom(*m_connection.packet, m_logic,
+                    {.local = [](int playerId, int index) { return std::make_unique<LocalPlayer>(playerId, index); }});
+    while (GameData::g_uGameLogicFrame <= GameData::g_uGameStartFrame) {
+        GameData::countLogicFrame();
+    }
+}
+
+void ViewArena::run(int frames) {
+    const Packet::SingleFramePacket packet;
+    for (int i = 0; i < frames; ++i) {
+        m_logic.frameLockLogic(&packet);
+        GameData::countLogicFrame();
+        render(1);
+    }
+}
+
+void ViewArena::render(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) {
+        m_engine.frame(seconds);
+    }
+}
+
+BattleUnitObject& ViewArena::place(int playerId, int unitId, double x, double z) {
+    Player& player = *GameData::g_troopManager.getTroop(playerId)->m_listPlayer.front();
+    return *player.createUnit({unitId, CardType::None, FixVector3(x, 0.0, z)}, 1, nullptr).at(0);
+}
+
+BattleUnitObject& ViewArena::placeShown(int playerId, int unitId, double x, double z) {
+    BattleUnitObject& unit = place(playerId, unitId, x, z);
+    // The first logic frame gives the unit its attack speed, which paces its figure.
+    run(1);
+    for (int frame = 0; frame < 20 && unit.m_viewController && viewOf(unit).skeleton() == nullptr; ++frame) {
+        render(1);
+    }
+    render(1);
+    return unit;
+}
+
+} // namespace kelvarra::test
