@@ -91,7 +91,8 @@ TEST_F(HandTest, ADropOutOfReachPlaysTheErrorAndPlacesNothing) {
 
 TEST_F(HandTest, ADropOnTheCancelZonePlaysNothing) {
     engine::Object& zone = engine::Object::create("cancel");
-    zone.addComponent<BattleCardDragCancelRange>().range1 = {besideHero(2) - glm::vec2(5), besideHero(2) + glm::vec2(5)};
+    zone.addComponent<BattleCardDragCancelRange>().range1 = {besideHero(2) - glm::vec2(5),
+                                                             besideHero(2) + glm::vec2(5)};
     runScene(1);
     drag(soldierSlot(), besideHero(2));
     EXPECT_THAT(m_screen->sounds, Not(Contains(kPush)));

@@ -16,13 +16,30 @@
 namespace kelvarra::test {
 namespace {
 
-const char* const kCanvasPaths[] = {
-    "CountDown/Text", "pnlRespawnTime/txtRespawnTime", "pnlPlayController/btnClose",
-    "pnlPlayController/btnPause/Image", "pnlPlayController/btnFastForward/Image", "pnlPlayController/btnInfo",
-    "pnlSetup/btnHelp", "pnlSetup/btnSurrender", "pnlSetup/btnShowDetail", "pnlSetup/btnClose", "pnlSetup/btnMusic",
-    "pnlSetup/btnEffect", "pnlDetail", "gameTime/Text", "Panel", "pnlHelp", "pnlHelpTop", "BattleUI",
-    "RightPlayerInfo/cardList/Image/Text", "RightPlayerInfo/status/energy/Text", "RightPlayerInfo/status/card/Text",
-    "RightPlayerInfo/status/btnChangeCards/Text", "RightPlayerInfo/imgHead", "LeftPlayerInfo"};
+const char* const kCanvasPaths[] = {"CountDown/Text",
+                                    "pnlRespawnTime/txtRespawnTime",
+                                    "pnlPlayController/btnClose",
+                                    "pnlPlayController/btnPause/Image",
+                                    "pnlPlayController/btnFastForward/Image",
+                                    "pnlPlayController/btnInfo",
+                                    "pnlSetup/btnHelp",
+                                    "pnlSetup/btnSurrender",
+                                    "pnlSetup/btnShowDetail",
+                                    "pnlSetup/btnClose",
+                                    "pnlSetup/btnMusic",
+                                    "pnlSetup/btnEffect",
+                                    "pnlDetail",
+                                    "gameTime/Text",
+                                    "Panel",
+                                    "pnlHelp",
+                                    "pnlHelpTop",
+                                    "BattleUI",
+                                    "RightPlayerInfo/cardList/Image/Text",
+                                    "RightPlayerInfo/status/energy/Text",
+                                    "RightPlayerInfo/status/card/Text",
+                                    "RightPlayerInfo/status/btnChangeCards/Text",
+                                    "RightPlayerInfo/imgHead",
+                                    "LeftPlayerInfo"};
 
 engine::Object& ensurePath(engine::Object& root, std::string_view path) {
     engine::Object* at = &root;
@@ -36,7 +53,7 @@ engine::Object& ensurePath(engine::Object& root, std::string_view path) {
     return *at;
 }
 
-void installTemplate(const std::string& folder, const std::string& path, const std::string& json) {
+void installIn(const std::string& folder, const std::string& path, const std::string& json) {
     const std::string package = "Res/" + path + ".object";
     engine::files::write(folder + "/" + engine::lowerCase(package), engine::PackageContent{package, json}.encode());
 }
@@ -50,10 +67,10 @@ const char* const kCardTemplate = R"({"name": "card", "children": [{"name": "roo
 
 SceneTest::SceneTest() {
     engine::files::write(m_installed + "/StreamingAssets", engine::Manifest({}).encode());
-    installTemplate(m_installed, "Prefabs/card", kCardTemplate);
-    for (const char* path : {"UI/Joystick/Joystick", "Prefabs/Battle/btnDrawCard", "Prefabs/AttackDistance",
-                             "Prefabs/Projection"}) {
-        installTemplate(m_installed, path, R"({"name": "made"})");
+    installIn(m_installed, "Prefabs/card", kCardTemplate);
+    for (const char* path :
+         {"UI/Joystick/Joystick", "Prefabs/Battle/btnDrawCard", "Prefabs/AttackDistance", "Prefabs/Projection"}) {
+        installIn(m_installed, path, R"({"name": "made"})");
     }
     BattleScreen::setCurrent(m_screen);
     m_canvas = &engine::Object::create("Canvas");
@@ -76,6 +93,7 @@ SceneTest::~SceneTest() {
     BattleScreen::setCurrent(nullptr);
     UDPManager::g_gameMatchedPacket = nullptr;
     GameData::g_bPause = false;
+    GameData::g_map = nullptr;
     GameData::Clear();
     GameData::g_connection = nullptr;
 }
@@ -109,6 +127,10 @@ void SceneTest::runScene(int frames) {
         m_engine.frame(1.0F / 60);
         m_mediator->update();
     }
+}
+
+void SceneTest::installTemplate(const std::string& path, const std::string& json) const {
+    installIn(m_installed, path, json);
 }
 
 engine::Object& SceneTest::canvasChild(std::string_view path) const {

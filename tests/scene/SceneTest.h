@@ -52,6 +52,8 @@ protected:
     /// Runs frames of 1/60 s, each of them updating the mediator.
     void runScene(int frames);
     engine::Object& canvasChild(std::string_view path) const;
+    /// Installs an object template under its short path, such as "Prefabs/card".
+    void installTemplate(const std::string& path, const std::string& json) const;
     const std::string& textOf(std::string_view path) const;
 
     std::shared_ptr<RecordingScreen> m_screen = std::make_shared<RecordingScreen>();

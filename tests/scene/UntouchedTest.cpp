@@ -2,10 +2,11 @@
 #include "battle/units/UnitHero.h"
 #include "engine/world/Object.h"
 #include "scene/hand/BattleCardUI.h"
-#include <gtest/gtest.h>
 #include "trace/HeadlessBattle.h"
 #include "trace/Trace.h"
 #include "view/camera/CameraFollow.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvarra::test {
 namespace {

@@ -48,7 +48,9 @@ void buildBattlefield(engine::Engine& engine, int count) {
     camera.transform().setEulerAngles({40, 0, 0});
     for (int i = 0; i < count; ++i) {
         auto& sprite = engine::Object::create("unit").addComponent<engine::SpriteVisual>();
-        sprite.transform().setPosition({static_cast<float>(i % 40) * 0.4F - 8, 0, static_cast<float>(i / 40) * 0.3F});
+        const int column = i % 40;
+        const int row = i / 40;
+        sprite.transform().setPosition({static_cast<float>(column) * 0.4F - 8, 0, static_cast<float>(row) * 0.3F});
         sprite.transform().setEulerAngles({40, 0, 0});
         sprite.picture = engine.assets().find<engine::PictureAsset>(kFigures[i % 3]);
         sprite.depthSorted = true;

@@ -75,6 +75,14 @@ glm::ivec4 opaqueArea(const Image& image) {
     return high.x < 0 ? glm::ivec4{0, 0, 0, 0} : glm::ivec4{low, high - low + 1};
 }
 
+/// Lets the maps below be searched by a view, without making a string each time.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 /// Runs `action`; what it threw, or empty.
 template <class Action>
 std::string attempt(Action&& action) {
@@ -124,7 +132,7 @@ struct Pictures::State {
 
     /// The picture's asset and the facts of its root; null when it is missing or damaged, which is logged once.
     const Source* find(std::string_view path) {
-        const auto known = sources.find(std::string(path));
+        const auto known = sources.find(path);
         if (known != sources.end()) {
             return known->second ? &*known->second : nullptr;
         }
@@ -231,10 +239,10 @@ struct Pictures::State {
     Engine& engine;
     DrawingFlattener flattener;
     SkeletonPainter painter;
-    std::unordered_map<std::string, std::optional<Source>> sources;
+    TextMap<std::optional<Source>> sources;
     /// By path, size step and palette; a picture that failed is kept without a texture.
-    std::unordered_map<std::string, Picture> made;
-    std::unordered_map<std::string, Picture> fromCode;
+    TextMap<Picture> made;
+    TextMap<Picture> fromCode;
     std::set<std::string, std::less<>> reported;
     std::string keyBuffer;
 };

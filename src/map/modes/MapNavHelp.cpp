@@ -15,15 +15,13 @@
 #include "map/tutorial/TutorialScreen.h"
 #include "net/NetPacket.pb.h"
 
-#include <google/protobuf/util/json_util.h>
-
 #include <glm/geometric.hpp>
+#include <google/protobuf/util/json_util.h>
 
 namespace kelvarra {
 namespace {
 
 using Builder = NavHelpUtils::NavHelpBuilder;
-
 
 constexpr float kReached = 1.5F;
 constexpr int kUnitsToFight = 5;
@@ -132,24 +130,42 @@ void MapNavHelp::OnLogic() {
 
 void MapNavHelp::runStep() {
     switch (m_step) {
-    case 0: return introduceJoystick();
-    case 1: return walkToFirstMark();
-    case 2: return placeEnergyBox();
-    case 3: return introduceEnergyBox();
-    case 4: return awaitEnergyBox();
-    case 5: return placeHeroChest();
-    case 6: return introduceHeroChest();
-    case 7: return awaitHeroChest();
-    case 8: return tourHeadsUpDisplay();
-    case 9: return pointAtTower();
-    case 10: return introduceTower();
-    case 11: return awaitTowerCard();
-    case 12: return announceEnemy();
-    case 13: return awaitFiveUnits();
-    case 14: return startFight();
-    case 15: return warnOfRing();
-    case 16: return walkToCentre();
-    default: return;
+    case 0:
+        return introduceJoystick();
+    case 1:
+        return walkToFirstMark();
+    case 2:
+        return placeEnergyBox();
+    case 3:
+        return introduceEnergyBox();
+    case 4:
+        return awaitEnergyBox();
+    case 5:
+        return placeHeroChest();
+    case 6:
+        return introduceHeroChest();
+    case 7:
+        return awaitHeroChest();
+    case 8:
+        return tourHeadsUpDisplay();
+    case 9:
+        return pointAtTower();
+    case 10:
+        return introduceTower();
+    case 11:
+        return awaitTowerCard();
+    case 12:
+        return announceEnemy();
+    case 13:
+        return awaitFiveUnits();
+    case 14:
+        return startFight();
+    case 15:
+        return warnOfRing();
+    case 16:
+        return walkToCentre();
+    default:
+        return;
     }
 }
 
@@ -161,7 +177,7 @@ void MapNavHelp::introduceJoystick() {
                  [this] {
                      if (!m_circle) {
                          m_circle = instantiateMark("Prefabs/view/Circle",
-                                                canvasObject("Canvas/BattleUI/Joystick(Clone)/BackGround"), {});
+                                                    canvasObject("Canvas/BattleUI/Joystick(Clone)/BackGround"), {});
                      }
                  }),
            tip("这里是摇杆，可控制首领移动。", {-495, 130}, [this] { showIndicator(m_location1); }),
@@ -277,7 +293,8 @@ void MapNavHelp::introduceTower() {
                    removeMark(m_finger);
                    if (m_tower != nullptr && m_tower->m_viewObject) {
                        removeMark(m_indicator);
-                       m_indicator = instantiateMark("Level/MapNavHelp/LocationIndicator", m_tower->m_viewObject.get(), {});
+                       m_indicator =
+                           instantiateMark("Level/MapNavHelp/LocationIndicator", m_tower->m_viewObject.get(), {});
                        if (m_indicator) {
                            m_indicator->setName("indicator");
                            m_indicator->transform().setLocalScale(glm::vec3(kTowerIndicatorScale));
@@ -318,7 +335,8 @@ void MapNavHelp::awaitFiveUnits() {
 }
 
 void MapNavHelp::startFight() {
-    teach("释放卡牌，攻击敌方", {guide("敌方已出现，击败敌方首领，将取得最终胜利，开始迎战吧！", [this] { Resume(); })});
+    teach("释放卡牌，攻击敌方",
+          {guide("敌方已出现，击败敌方首领，将取得最终胜利，开始迎战吧！", [this] { Resume(); })});
     createEnemy();
 }
 

@@ -162,7 +162,8 @@ void BattleCardUI::OnBeginDrag(const PointerEventData& event) {
     isray = false;
     m_goAttackDistance = SimpleLoader::InstantiateObject("Prefabs/AttackDistance");
     if (m_goAttackDistance) {
-        screen().setProjectorSize(*m_goAttackDistance, m_cardData->m_fixAttackDistance.toFloat() * hand::kProjectorMargin);
+        screen().setProjectorSize(*m_goAttackDistance,
+                                  m_cardData->m_fixAttackDistance.toFloat() * hand::kProjectorMargin);
     }
     playerLocal->ShowPlaceZone(m_cardData->m_cardBase->m_cardType);
     BattleCardDragCancelRange::Show();
@@ -202,7 +203,8 @@ void BattleCardUI::movePreview(const glm::vec3& ground) {
     if (preview.m_normalAttack == nullptr) {
         return;
     }
-    for (const TargetObject& target : GameData::g_troopManager.getTargetInSkillRange(preview, *preview.m_normalAttack)) {
+    for (const TargetObject& target :
+         GameData::g_troopManager.getTargetInSkillRange(preview, *preview.m_normalAttack)) {
         if (target.m_target != nullptr) {
             target.m_target->m_bIsInPlaceRange = true;
         }
@@ -210,8 +212,7 @@ void BattleCardUI::movePreview(const glm::vec3& ground) {
 }
 
 void BattleCardUI::OnEndDrag(const PointerEventData& event) {
-    if (GameData::g_bRplayMode || m_cardData == nullptr || !canDrag || !m_bCanDrag ||
-        event.pointerId != m_nPointerId) {
+    if (GameData::g_bRplayMode || m_cardData == nullptr || !canDrag || !m_bCanDrag || event.pointerId != m_nPointerId) {
         return;
     }
     BattleCardDragCancelRange::Hide();
@@ -275,7 +276,8 @@ void BattleCardUI::PlaceCard(glm::vec2 position, bool cancel) {
     if (playerLocal != nullptr) {
         playerLocal->HidePlaceZone();
     }
-    if (!cancel && m_cardData != nullptr && m_player != nullptr && (isFaceToFace() || m_player->liveHero() != nullptr)) {
+    if (!cancel && m_cardData != nullptr && m_player != nullptr &&
+        (isFaceToFace() || m_player->liveHero() != nullptr)) {
         const glm::vec3 ground = groundPoint(position);
         const Fix64 x(ground.x);
         const Fix64 z(ground.z);

@@ -30,7 +30,9 @@ void CardTurn::StartFlip() {
         back->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
     }
     m_bBackIsActive = true;
-    engine::service<engine::Tweens>().localMove(transform(), hand::kRootPosition, kFlyIn)->setEase(engine::Ease::OutQuint);
+    engine::service<engine::Tweens>()
+        .localMove(transform(), hand::kRootPosition, kFlyIn)
+        ->setEase(engine::Ease::OutQuint);
     callLater(kFlyIn, [this] { CardTurnCompleted(); });
 }
 

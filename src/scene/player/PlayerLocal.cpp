@@ -17,10 +17,7 @@
 #include <glm/geometric.hpp>
 
 namespace kelvarra {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 PlayerLocal::PlayerLocal(int playerId, int index) : Player(playerId, index) {
     m_bLocal = true;
