@@ -38,6 +38,8 @@ void setSortingOrder(engine::Component* visual, int order);
 engine::Component* canvasOf(engine::Object* object);
 int sortingOrderOf(const engine::Component* visual);
 
+/// The text of the label at `path` below `root`, a text in the world or in an interface.
+void setLabel(engine::Object& root, const std::string& path, const std::string& text);
 /// The picture of the image at `path` below `root`, `sprite` below "Res/" without ".png".
 void setImage(engine::Object& root, const std::string& path, const std::string& sprite);
 /// Grows the object's scale to `to` over `seconds`, easing out.

@@ -2,6 +2,7 @@
 #include "battle/bullets/BulletObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/world/World.h"
 #include "view/Layers.h"
 #include "view/Units.h"
@@ -110,12 +111,10 @@ TEST_F(BulletViewTest, ABulletIsLocalOnlyForAMakerInTroopOne) {
 }
 
 TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
-    for (const char* suffix : {".skeleton", ".asset"}) {
-        engine::assets().setDecoder(
-            suffix, [](const engine::PackageContent&) { return std::make_shared<engine::TextAsset>("{}"); });
-    }
-    installPackage("Res/Animation/Bullets/orb/orb.skeleton", "{}");
-    installPackage("Res/Animation/Bullets/orb/orb_Atlas.asset", "{}");
+    registerSkeletonDecoders(engine::assets());
+    installPackage("Res/Animation/Bullets/orb/orb.skeleton",
+                   R"({"animations": {"fly": {"duration": 1}}, "skins": {"blue": {}, "red": {}}})");
+    installPackage("Res/Animation/Bullets/orb/orb_Atlas.asset", R"({"sheets": []})");
     installTemplate("Prefabs/Bullets/orb", R"({"components": {"AnimationSkinChange": {},
         "AnimationReload": {"Path": "Animation/Bullets/orb/", "FileName": "orb", "Animation": "fly", "Script": "&."}}})");
     m_skin.m_skin = "orb";

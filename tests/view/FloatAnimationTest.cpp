@@ -2,6 +2,7 @@
 
 #include "app/services/GameConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "view/ViewTest.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -11,13 +12,10 @@ namespace {
 class FloatAnimationTest : public test::ViewTest {
 protected:
     FloatAnimationTest() {
-        // Only whether the skeleton is there matters here.
-        for (const char* suffix : {".skeleton", ".asset"}) {
-            engine::assets().setDecoder(
-                suffix, [](const engine::PackageContent&) { return std::make_shared<engine::TextAsset>("{}"); });
-        }
-        installPackage("Res/Animation/Treasure/get_box/get_box.skeleton", "{}");
-        installPackage("Res/Animation/Treasure/get_box/get_box_Atlas.asset", "{}");
+        registerSkeletonDecoders(engine::assets());
+        installPackage("Res/Animation/Treasure/get_box/get_box.skeleton",
+                       R"({"animations": {"open": {"duration": 1}}, "skins": {"jiaose": {}, "kapai": {}}})");
+        installPackage("Res/Animation/Treasure/get_box/get_box_Atlas.asset", R"({"sheets": []})");
         m_hero.transform().setPosition({3, 0, 4});
     }
     ~FloatAnimationTest() override { FloatAnimationUtils::Clear(); }

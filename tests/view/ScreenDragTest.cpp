@@ -3,6 +3,7 @@
 #include "battle/GameData.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/world/Object.h"
 #include "support/EngineTest.h"
 #include "view/Layers.h"
 #include "view/Matchers.h"

@@ -4,7 +4,9 @@
 #include "battle/tables/CardManager.h"
 #include "battle/tables/TableItem.h"
 #include "battle/tables/UnitManager.h"
+#include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "view/EffectServices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,8 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
 
 ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
     registerSkeletonDecoders(m_engine.assets());
+    engine::installRendering(m_engine);
+    provideEffectServices(m_engine);
     m_battle = std::make_unique<ViewBattle>();
 }
 

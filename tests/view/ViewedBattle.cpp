@@ -2,8 +2,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "trace/Trace.h"
+#include "view/EffectServices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +63,8 @@ ViewedBattle::ViewedBattle(const std::string& name, bool withViews) {
     const BattleFile file = BattleFile::read(dressedCopy(name, m_folder.path()));
     m_battle = std::make_unique<HeadlessBattle>(file, engine::EngineSettings{kApplication, m_folder / "data"});
     registerSkeletonDecoders(engine::Engine::current().assets());
+    engine::installRendering(engine::Engine::current());
+    provideEffectServices(engine::Engine::current());
     declareViewTypes();
 }
 

@@ -5,8 +5,8 @@
 #include "battle/skills/Buff.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
+#include "view/Layers.h"
 #include "view/Looks.h"
-#include "view/ViewLayers.h"
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
@@ -60,7 +60,7 @@ BuffView::BuffView(Buff* buff, const HitSkin& skin, engine::Object& parent, Batt
         scale *= 0.5F;
     }
     view.transform().setLocalScale(glm::vec3(scale));
-    GameUtility::SetLayer(view, ViewLayer::Shown);
+    GameUtility::SetLayer(view, layers::kUnits);
     view.setParent(&parent, engine::Keep::WorldPlace);
 }
 
@@ -100,7 +100,7 @@ void BuffView::onSkeletonArrived(SkeletonAnimation& skeleton, const std::string&
     if (m_skin.m_bLoop) {
         m_eventListener = skeleton.events.add([this](const std::string& name, int value) { state_Event(name, value); });
     }
-    GameUtility::SetLayer(*m_goView, ViewLayer::Shown);
+    GameUtility::SetLayer(*m_goView, layers::kUnits);
 }
 
 void BuffView::state_Event(const std::string& name, int value) {

@@ -1,46 +1,47 @@
 #include "view/skeleton/SkeletalAnimUtils.h"
 
-#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/world/Object.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 
-std::shared_ptr<const engine::SkeletonData> SkeletalAnimUtils::GetSkeletonDataAsset(const std::string& dir,
-                                                                                    const std::string& n) {
-    auto data = SimpleLoader::Load<engine::SkeletonData>(dataPath(dir, n));
-    if (!data || !SimpleLoader::Load<engine::Asset>(atlasPath(dir, n))) {
-        return nullptr;
+SkeletonAssets SkeletalAnimUtils::LoadSkeleton(const std::string& dir, const std::string& n) {
+    SkeletonAssets assets{SimpleLoader::Load<engine::SkeletonData>(dataPath(dir, n)),
+                          SimpleLoader::Load<engine::SkeletonAtlas>(atlasPath(dir, n))};
+    if (!assets) {
+        return {};
     }
-    return data;
+    return assets;
 }
 
 SkeletonAnimation* SkeletalAnimUtils::CreateSkeletonAnimation(const std::string& dir, const std::string& n) {
-    const auto data = GetSkeletonDataAsset(dir, n);
-    return data ? &CreateSkeletonAnimation(data, n) : nullptr;
+    const SkeletonAssets assets = LoadSkeleton(dir, n);
+    return assets ? &CreateSkeletonAnimation(assets, n) : nullptr;
 }
 
-SkeletonAnimation& SkeletalAnimUtils::CreateSkeletonAnimation(const std::shared_ptr<const engine::SkeletonData>& data,
-                                                              const std::string& n) {
-    engine::Object& object = engine::Object::create(n);
-    auto& skeleton = object.addComponent<SkeletonAnimation>(data);
-    skeleton.setCastsShadow(false);
-    return skeleton;
+SkeletonAnimation& SkeletalAnimUtils::CreateSkeletonAnimation(const SkeletonAssets& assets, const std::string& n) {
+    return AddToObject(engine::Object::create(n), assets);
 }
 
 SkeletonAnimation* SkeletalAnimUtils::AddToObject(engine::Object& object, const std::string& dir,
                                                   const std::string& n) {
-    const auto data = GetSkeletonDataAsset(dir, n);
-    if (!data) {
-        return nullptr;
-    }
-    auto& skeleton = object.addComponent<SkeletonAnimation>(data);
-    skeleton.setCastsShadow(false);
-    return &skeleton;
+    const SkeletonAssets assets = LoadSkeleton(dir, n);
+    return assets ? &AddToObject(object, assets) : nullptr;
+}
+
+SkeletonAnimation& SkeletalAnimUtils::AddToObject(engine::Object& object, const SkeletonAssets& assets) {
+    auto& visual = object.addComponent<engine::SkeletonVisual>();
+    visual.atlas = assets.atlas;
+    // The figure starts with nothing playing; its view says what.
+    visual.animation.clear();
+    visual.setSkeleton(assets.data);
+    visual.castsShadow = false;
+    return object.addComponent<SkeletonAnimation>(visual);
 }
 
 void SkeletalAnimUtils::loadAsync(const std::string& dir, const std::string& n, const LoadParent& parent,
-                                  DataDelivery callback) {
+                                  AssetsDelivery callback) {
     const std::string atlas = atlasPath(dir, n);
     SimpleLoader::LoadAsync<engine::SkeletonData>(
         dataPath(dir, n), parent,
@@ -48,40 +49,37 @@ void SkeletalAnimUtils::loadAsync(const std::string& dir, const std::string& n, 
             if (!data) {
                 return;
             }
-            SimpleLoader::LoadAsync<engine::Asset>(atlas, parent,
-                                                   [data, callback](const std::shared_ptr<engine::Asset>& loaded) {
-                                                       if (loaded) {
-                                                           callback(data);
-                                                       }
-                                                   });
+            SimpleLoader::LoadAsync<engine::SkeletonAtlas>(
+                atlas, parent, [data, callback](const std::shared_ptr<engine::SkeletonAtlas>& loaded) {
+                    if (loaded) {
+                        callback({data, loaded});
+                    }
+                });
         });
 }
 
 void SkeletalAnimUtils::CreateSkeletonAnimationAsync(const std::string& dir, const std::string& n, LoadParent parent,
                                                      Delivery callback) {
-    loadAsync(dir, n, parent,
-              [n, callback = std::move(callback)](const std::shared_ptr<const engine::SkeletonData>& data) {
-                  SkeletonAnimation& skeleton = CreateSkeletonAnimation(data, n);
-                  if (callback) {
-                      callback(skeleton);
-                  }
-              });
+    loadAsync(dir, n, parent, [n, callback = std::move(callback)](const SkeletonAssets& assets) {
+        SkeletonAnimation& skeleton = CreateSkeletonAnimation(assets, n);
+        if (callback) {
+            callback(skeleton);
+        }
+    });
 }
 
 void SkeletalAnimUtils::AddToObjectAsync(engine::Object& object, const std::string& dir, const std::string& n,
                                          LoadParent parent, Delivery callback) {
     const engine::Handle<engine::Object> target(object);
-    loadAsync(dir, n, parent,
-              [target, callback = std::move(callback)](const std::shared_ptr<const engine::SkeletonData>& data) {
-                  if (!target) {
-                      return;
-                  }
-                  auto& skeleton = target->addComponent<SkeletonAnimation>(data);
-                  skeleton.setCastsShadow(false);
-                  if (callback) {
-                      callback(skeleton);
-                  }
-              });
+    loadAsync(dir, n, parent, [target, callback = std::move(callback)](const SkeletonAssets& assets) {
+        if (!target) {
+            return;
+        }
+        SkeletonAnimation& skeleton = AddToObject(*target, assets);
+        if (callback) {
+            callback(skeleton);
+        }
+    });
 }
 
 } // namespace kelvarra

@@ -13,25 +13,28 @@ namespace kelvarra {
 
 namespace engine {
 class Skeleton;
-class SkeletonData;
+class SkeletonVisual;
 struct TrackEntry;
 } // namespace engine
 
 /// The animated figure of a unit view, as the views use it: one track of animations, a skin, a tint, a facing and a
-/// draw order. It sits on the figure's object and moves the figure's tracks in every frame.
+/// draw order. It sits on the figure's object beside the engine's skeleton visual, which draws and moves the figure;
+/// this sets the figure's pace in every frame.
 ///
 /// Asking for an animation or a skin that the figure lacks changes nothing, since a view's calls come from inside the
 /// logic frame; the name asked for still counts as the current one, so that a missing idle loop is not asked for again
 /// in every frame.
 class SkeletonAnimation : public engine::Component {
 public:
-    explicit SkeletonAnimation(std::shared_ptr<const engine::SkeletonData> data);
-    ~SkeletonAnimation() override;
+    /// Over `visual`, which lies on the same object and has its skeleton.
+    explicit SkeletonAnimation(engine::SkeletonVisual& visual);
 
-    /// The figure on `object`, null when it has none.
+    /// The figure on `object`: the one it has, or one over the skeleton visual of its template. Null when it has
+    /// neither.
     static SkeletonAnimation* on(engine::Object& object);
 
-    const engine::Skeleton& skeleton() const { return *m_skeleton; }
+    engine::SkeletonVisual& visual() const { return *m_visual; }
+    const engine::Skeleton& skeleton() const;
 
     /// Replaces what plays now.
     void setAnimation(std::string_view name, bool loop);
@@ -39,6 +42,8 @@ public:
     void queue(std::string_view name, bool loop, float delay = 0);
     /// Empty while nothing plays.
     const std::string& currentAnimation() const;
+    /// Whether the current animation loops.
+    bool currentLoops() const;
     void clearTracks();
     /// Back to the figure's rest pose.
     void setToSetupPose();
@@ -66,15 +71,15 @@ public:
     void setColor(const engine::Color& color);
     engine::Color color() const;
     /// The transparency of the whole figure, apart from its tint.
-    void setAlpha(float alpha) { m_alpha = alpha; }
-    float alpha() const { return m_alpha; }
+    void setAlpha(float alpha);
+    float alpha() const;
     /// +1 faces right, −1 left.
     void setScaleX(float sign);
     float scaleX() const;
-    void setSortingOrder(int order) { m_sortingOrder = order; }
-    int sortingOrder() const { return m_sortingOrder; }
-    void setCastsShadow(bool casts) { m_castsShadow = casts; }
-    bool castsShadow() const { return m_castsShadow; }
+    void setSortingOrder(int order);
+    int sortingOrder() const;
+    void setCastsShadow(bool casts);
+    bool castsShadow() const;
 
     /// The figure's named events with their values, as their moments pass.
     engine::Signal<const std::string&, int> events;
@@ -82,19 +87,20 @@ public:
     engine::Signal<> completed;
 
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     void watch(const std::shared_ptr<engine::TrackEntry>& entry);
     bool has(std::string_view animation) const;
+    engine::Skeleton& state() const;
 
-    std::unique_ptr<engine::Skeleton> m_skeleton;
+    engine::Handle<engine::SkeletonVisual> m_visual;
+    int m_eventListener = 0;
     /// The last animation asked for, which the figure may lack.
     std::string m_asked;
+    bool m_askedLoop = false;
     float m_timeScale = 1;
     float m_stateTimeScale = 1;
-    float m_alpha = 1;
-    int m_sortingOrder = 0;
-    bool m_castsShadow = false;
 };
 
 } // namespace kelvarra

@@ -128,6 +128,11 @@ private:
 /// Holds the attack pose in the section between its "loop" marks until the hit moment, then plays the rest.
 class IceElementAttackController : public SkillController {
 public:
+    IceElementAttackController() = default;
+    IceElementAttackController(const IceElementAttackController&) = delete;
+    IceElementAttackController& operator=(const IceElementAttackController&) = delete;
+    ~IceElementAttackController() override { stopListening(); }
+
     void Start(UnitController& unitController, engine::Transform& transform, BattleUnitObject* target,
                SkillData* skillData) override;
     void Attack(const std::vector<TargetObject>& targets) override;
@@ -152,7 +157,8 @@ private:
     void makePuppet();
     /// Out to `point`, a pause and back, each in half a second over the attack speed.
     void MoveTo(const glm::vec3& point);
-    void hide();
+    /// Hides the puppet and its line; it outlives the controller under the unit's view.
+    static void hide(const engine::Handle<engine::Object>& holder, const engine::Handle<engine::Component>& line);
 
     engine::Handle<engine::Object> m_holderObject;
     engine::Handle<SkeletonAnimation> m_skeletonAnimationJiaren;
@@ -177,6 +183,11 @@ private:
 /// Turns the unit into a larger wolf for good, and winds up until the hit moment.
 class WolfAttackController : public SkillController {
 public:
+    WolfAttackController() = default;
+    WolfAttackController(const WolfAttackController&) = delete;
+    WolfAttackController& operator=(const WolfAttackController&) = delete;
+    ~WolfAttackController() override { stopListening(); }
+
     void Start(UnitController& unitController, engine::Transform& transform, BattleUnitObject* target,
                SkillData* skillData) override;
     void Attack(const std::vector<TargetObject>& targets) override;
@@ -184,6 +195,7 @@ public:
 
 private:
     void onEvent(const std::string& name, int value);
+    void stopListening();
 
     float m_fAnimationEnd = 0;
     bool m_bAttacked = false;

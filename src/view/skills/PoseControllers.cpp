@@ -73,10 +73,15 @@ void WolfAttackController::Start(UnitController& unitController, engine::Transfo
     skeleton.replaceData("Animation/Soldier/Wolf_plus/", "Wolf_plus");
     skeleton.setAnimation("skill0", false);
     m_fAnimationEnd = skeleton.animationEnd();
-    if (m_listener != 0) {
-        skeleton.events.remove(m_listener);
-    }
+    stopListening();
     m_listener = skeleton.events.add([this](const std::string& name, int value) { onEvent(name, value); });
+}
+
+void WolfAttackController::stopListening() {
+    if (m_skeletonAnimation && m_listener != 0) {
+        m_skeletonAnimation->events.remove(m_listener);
+    }
+    m_listener = 0;
 }
 
 void WolfAttackController::onEvent(const std::string& name, int /*value*/) {
@@ -91,8 +96,7 @@ void WolfAttackController::Attack(const std::vector<TargetObject>& /*targets*/) 
         return;
     }
     m_bAttacked = true;
-    m_skeletonAnimation->events.remove(m_listener);
-    m_listener = 0;
+    stopListening();
     m_skeletonAnimation->setAnimation("skill0", false);
     m_skeletonAnimation->setAnimationWindow(kBiteStart, m_fAnimationEnd);
 }
@@ -138,16 +142,6 @@ void PuppeterAttackController::makePuppet() {
     holder.transform().setLocalPosition({});
     holder.transform().setLocalScale(m_skeletonAnimation->transform().localScale());
     m_holderObject = holder;
-    if (SkeletonAnimation* const puppet =
-            SkeletalAnimUtils::CreateSkeletonAnimation("Animation/Bullets/jiaren/", "jiaren")) {
-        puppet->object().setParent(&holder, engine::Keep::LocalPlace);
-        puppet->transform().setLocalPosition({});
-        puppet->transform().setLocalEulerAngles({40, 0, 0});
-        puppet->setCastsShadow(false);
-        puppet->setTimeScale(unit().m_fixAttackSpeed.toFloat());
-        puppet->completed.add([this] { hide(); });
-        m_skeletonAnimationJiaren = puppet;
-    }
     if (const engine::Type* const type = engine::Type::named(Tether::kTetherType)) {
         engine::Component& line = m_transform->object().addComponent(*type);
         if (auto* const tether = dynamic_cast<Tether*>(&line)) {
@@ -156,6 +150,16 @@ void PuppeterAttackController::makePuppet() {
             tether->setLook(0.1F, 0.2F, "Materials/PuppeterLineMaterial.mat");
             m_lineView = line;
         }
+    }
+    if (SkeletonAnimation* const puppet =
+            SkeletalAnimUtils::CreateSkeletonAnimation("Animation/Bullets/jiaren/", "jiaren")) {
+        puppet->object().setParent(&holder, engine::Keep::LocalPlace);
+        puppet->transform().setLocalPosition({});
+        puppet->transform().setLocalEulerAngles({40, 0, 0});
+        puppet->setCastsShadow(false);
+        puppet->setTimeScale(unit().m_fixAttackSpeed.toFloat());
+        puppet->completed.add([holder = m_holderObject, line = m_lineView] { hide(holder, line); });
+        m_skeletonAnimationJiaren = puppet;
     }
 }
 
@@ -174,11 +178,12 @@ void PuppeterAttackController::MoveTo(const glm::vec3& point) {
     tweens.sequence(m_holderObject.get())->append(out).appendInterval(pause).append(back);
 }
 
-void PuppeterAttackController::hide() {
-    if (m_holderObject) {
-        m_holderObject->setActive(false);
+void PuppeterAttackController::hide(const engine::Handle<engine::Object>& holder,
+                                    const engine::Handle<engine::Component>& line) {
+    if (holder) {
+        holder->setActive(false);
     }
-    if (auto* const tether = dynamic_cast<Tether*>(m_lineView.get())) {
+    if (auto* const tether = dynamic_cast<Tether*>(line.get())) {
         tether->setShown(false);
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skills/AttackControllers.h"
 #include "view/units/UnitController.h"
@@ -14,7 +14,7 @@ namespace kelvarra {
 namespace {
 
 /// Only the ground, layer 9.
-constexpr engine::LayerMask kGroundMask = ViewLayer::GroundMask;
+constexpr engine::LayerMask kGroundMask = layers::kGroundMask;
 constexpr float kRayLift = 5;
 constexpr float kRayLength = 10;
 
@@ -31,7 +31,7 @@ void BunkerTowerAttackController::Start(UnitController& unitController, engine::
         engine::Object& holder = engine::Object::create("dici", &transform.object());
         holder.transform().setLocalPosition({});
         m_holderObject = holder;
-        if (const auto data = SkeletalAnimUtils::GetSkeletonDataAsset("Animation/Bullets/dici/", "dici")) {
+        if (const SkeletonAssets data = SkeletalAnimUtils::LoadSkeleton("Animation/Bullets/dici/", "dici")) {
             for (auto& spike : m_skeletonAnimations) {
                 SkeletonAnimation& made = SkeletalAnimUtils::CreateSkeletonAnimation(data, "dici");
                 made.object().setParent(&holder, engine::Keep::LocalPlace);

@@ -5,8 +5,8 @@
 #include "battle/tables/CardManager.h"
 #include "battle/units/UnitArsenalTower.h"
 #include "engine/world/Object.h"
+#include "view/Layers.h"
 #include "view/Looks.h"
-#include "view/ViewLayers.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 
 namespace kelvarra {
@@ -135,7 +135,7 @@ void ArsenalTowerController::SetCard(int cardId) {
             figure.transform().setLocalPosition({});
             figure.transform().setLocalEulerAngles({40, 0, 0});
             figure.transform().setLocalScale(glm::vec3(kGhostScale * unitBase->m_unitScale));
-            figure.setLayer(ViewLayer::Shown);
+            figure.setLayer(layers::kUnits);
             ghost->setAnimation("stand", true);
             ghost->setSkin(isFriendly(m_unit->troop()) ? "blue" : "red");
             ghost->setColor(kGhostColor);

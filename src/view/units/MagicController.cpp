@@ -3,16 +3,23 @@
 #include "app/services/GameUtility.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/core/Engine.h"
 #include "engine/world/Object.h"
+#include "view/Layers.h"
 #include "view/Looks.h"
-#include "view/ViewLayers.h"
-#include "view/effects/LoadPreloadRes.h"
 #include "view/hooks/EffectAnimation.h"
+#include "view/hooks/MagicEffectPool.h"
 #include "view/hooks/SizedEffect.h"
 #include "view/units/VisibleTrigger.h"
 
 namespace kelvarra {
-namespace {} // namespace
+namespace {
+
+MagicEffectPool* pool() {
+    return engine::Engine::current().findService<MagicEffectPool>();
+}
+
+} // namespace
 
 void MagicController::init() {
     setBarShown(m_slider.get(), false);
@@ -30,7 +37,7 @@ engine::Routine MagicController::setUpEffect() {
         co_return;
     }
     m_skinFile = "Prefabs/Magic/" + skin;
-    if (engine::Object* const parked = LoadPreloadRes::GetCachedMagic(m_skinFile)) {
+    if (engine::Object* const parked = pool() != nullptr ? pool()->GetCachedMagic(m_skinFile) : nullptr) {
         adoptEffect(*parked, true);
     } else if (engine::Object* const made = SimpleLoader::InstantiateObject(m_skinFile)) {
         adoptEffect(*made, false);
@@ -39,7 +46,7 @@ engine::Routine MagicController::setUpEffect() {
 
 void MagicController::adoptEffect(engine::Object& effect, bool fromPool) {
     if (fromPool) {
-        GameUtility::SetLayer(effect, ViewLayer::Shown);
+        GameUtility::SetLayer(effect, layers::kUnits);
     }
     effect.setParent(m_view ? m_view.get() : &object(), engine::Keep::LocalPlace);
     effect.transform().setLocalPosition({0, 0.01F, 0});
@@ -111,8 +118,8 @@ void MagicController::UpdateSkin() {
 }
 
 void MagicController::OnDie() {
-    if (Animation) {
-        LoadPreloadRes::CacheMagic(m_skinFile, *Animation);
+    if (Animation && pool() != nullptr) {
+        pool()->CacheMagic(m_skinFile, *Animation);
         if (Animation && !Animation->isWithin(object())) {
             // Parked: no longer this view's.
             Animation = nullptr;

@@ -3,8 +3,8 @@
 #include "battle/units/UnitHero.h"
 #include "engine/core/Engine.h"
 #include "engine/world/Object.h"
+#include "view/Layers.h"
 #include "view/Looks.h"
-#include "view/ViewLayers.h"
 #include "view/hooks/EffectSounds.h"
 #include "view/units/VisibleTrigger.h"
 
@@ -205,7 +205,7 @@ void UnitController::applyMinimapLook(Side side, bool /*now*/) {
 
 void UnitController::adoptSkeleton(SkeletonAnimation& skeleton) {
     skeletonAnimation = &skeleton;
-    skeleton.object().setLayer(ViewLayer::Shown);
+    skeleton.object().setLayer(layers::kUnits);
 }
 
 float UnitController::unitScale() const {

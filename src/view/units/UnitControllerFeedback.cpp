@@ -6,9 +6,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/world/Object.h"
 #include "view/Looks.h"
-#include "view/feedback/FloatTextUtils.h"
-#include "view/feedback/Labels.h"
 #include "view/feedback/PopMotion.h"
+#include "view/hooks/FloatingTexts.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/units/UnitController.h"
 
@@ -49,8 +48,10 @@ void UnitController::ShowHurtText(Fix64 damage) {
     if (!IsUnitInRender() || !HitPoint) {
         return;
     }
-    FloatTextUtils::Show(damage > 0 ? "Prefabs/FloatText1" : "Prefabs/FloatTextDamage", damage.toInt(),
-                         HitPoint->transform().position());
+    if (auto* const texts = engine::Engine::current().findService<FloatingTexts>()) {
+        texts->Show(damage > 0 ? "Prefabs/FloatText1" : "Prefabs/FloatTextDamage", damage.toInt(),
+                    HitPoint->transform().position());
+    }
 }
 
 void UnitController::ShowAttributeChange(const HitEffect& hitEffect) {
@@ -64,8 +65,8 @@ void UnitController::ShowAttributeChange(const HitEffect& hitEffect) {
     }
     floating->transform().setPosition(HitPoint->transform().position());
     const char* const color = hitEffect.m_value > 0 ? "white" : "#6f3607";
-    setLabel(*floating, "Canvas/Text",
-             std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
+    looks::setLabel(*floating, "Canvas/Text",
+                    std::string("<color=") + color + ">" + hitEffect.m_value.ToString() + "</color>");
     looks::setImage(*floating, "Canvas/Image", icon);
     popMotion(*floating, kRiseSeconds);
     floating->destroy(kRiseSeconds);
@@ -83,8 +84,8 @@ void UnitController::ShowDecEnergy(int energy) {
         }
         text.transform().setPosition(hitPoint->transform().position());
         const std::string value = std::to_string(energy);
-        setLabel(text, "Canvas/Text",
-                 energy > 0 ? "<color=green>+" + value + "</color>" : "<color=blue>" + value + "</color>");
+        looks::setLabel(text, "Canvas/Text",
+                        energy > 0 ? "<color=green>+" + value + "</color>" : "<color=blue>" + value + "</color>");
         // The template removes itself once it has floated.
         popMotion(text, kRiseSeconds);
     });
