@@ -382,13 +382,12 @@ private:
             log::warning("a drawing uses \"#" + std::string(id) + "\", which is missing");
             return;
         }
-        pugi::xml_node made = group.append_child(found->second.name());
         if (std::string_view(found->second.name()) == "use") {
-            group.remove_child(made);
             use(found->second, group, scope, context, depth + 1);
             group.last_child().remove_attribute("id");
             return;
         }
+        pugi::xml_node made = group.append_child(found->second.name());
         const Scope inner = copyAttributes(found->second, made, scope, context, false);
         made.remove_attribute("id");
         children(found->second, made, inner, context, depth + 1);

@@ -27,7 +27,9 @@ struct Picture {
 
 /// Turns picture assets into textures and keeps them. Drawings are made plain first (see `DrawingFlattener`). Drawings
 /// are rasterised at the size they are shown, rounded up to a step of sizes, so that a steady frame finds every texture
-/// made. Pictures that are missing or damaged are logged once and give null.
+/// made. Pictures that are missing or damaged are logged once and give null. What `get` and `part` return lasts as
+/// long as this; a picture that code made, until it is replaced or released. The shader asked for changes nothing
+/// here: the device draws `Gray` from a grey copy of the same texture.
 class Pictures {
 public:
     explicit Pictures(Engine& engine);

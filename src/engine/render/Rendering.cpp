@@ -111,13 +111,17 @@ std::shared_ptr<Asset> decodePicture(const PackageContent& content) {
 
 } // namespace
 
-void installRendering(Engine& engine) {
+void declareRenderTypes() {
     static const bool declared = [] {
         declareDrawingBasics();
         declareWorldVisuals();
         return true;
     }();
     (void)declared;
+}
+
+void installRendering(Engine& engine) {
+    declareRenderTypes();
     for (const char* suffix : {".png", ".jpg", ".jpeg"}) {
         engine.assets().setDecoder(suffix, decodePicture);
     }

@@ -154,6 +154,20 @@ TEST_P(RendererTest, OverlaysDrawOverEveryCameraInTheirOrder) {
     EXPECT_TRUE(near(pixel(screenOf(camera, {0, 0, 0})), {0, 128, 128, 255}));
 }
 
+class BrokenVisual final : public engine::Visual {
+public:
+    void draw(engine::RenderContext& /*context*/) override { throw std::out_of_range("no such frame"); }
+};
+
+TEST_P(RendererTest, AVisualThatFailsIsLoggedOnceAndTheRestDraws) {
+    const Camera& camera = addCamera();
+    engine::Object::create("broken").addComponent<BrokenVisual>();
+    addSquare({0, 0, 0}, kRedColour);
+    runFrames(3);
+    EXPECT_EQ(pixel(screenOf(camera, {0, 0, 0})), kRed);
+    EXPECT_THAT(m_log.errors(), testing::ElementsAre(testing::HasSubstr("\"broken\" cannot be drawn: no such frame")));
+}
+
 TEST_P(RendererTest, TheInterfaceShowsACameraThatIsNotOnScreenInItsRectangle) {
     const Camera& main = addCamera();
     Camera& hidden = addCamera("map");
