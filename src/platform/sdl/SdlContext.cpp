@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 namespace kelvarra::platform {
 namespace {
 
@@ -23,6 +25,13 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+/// SDL falls back to drivers that show nothing when no display answers. They serve only when asked for by name.
+bool drawsNowhere() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* const asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+}
+
 } // namespace
 
 SdlContext::SdlContext(const WindowOptions& options) {
@@ -31,6 +40,10 @@ SdlContext::SdlContext(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        failOpening("no display could be opened");
+    }
+    if (drawsNowhere()) {
+        SDL_SetError("only the %s driver answered, which shows nothing", SDL_GetCurrentVideoDriver());
         failOpening("no display could be opened");
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
