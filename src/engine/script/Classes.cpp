@@ -31,6 +31,23 @@ int objectIndex(lua_State* lua) {
     return 1;
 }
 
+/// A field that the host object declares is written there; any other goes into the object's own table.
+int objectNewIndex(lua_State* lua) {
+    lua_pushstring(lua, "__host");
+    if (lua_rawget(lua, 1) == LUA_TUSERDATA && lua_type(lua, 2) == LUA_TSTRING) {
+        const auto* const host = static_cast<Instance*>(luaL_testudata(lua, -1, "kelvarra.Instance"));
+        if (host != nullptr && host->type->findField(lua_tostring(lua, 2)) != nullptr) {
+            lua_pushvalue(lua, 2);
+            lua_pushvalue(lua, 3);
+            lua_settable(lua, -3);
+            return 0;
+        }
+    }
+    lua_settop(lua, 3);
+    lua_rawset(lua, 1);
+    return 0;
+}
+
 /// class(fullName [, base [, interface...]]): declares a class whose base is a script class or a host type, and
 /// which implements the host interfaces given after it.
 int declareClass(lua_State* lua) {
@@ -69,6 +86,8 @@ int declareClass(lua_State* lua) {
         lua_pushlightuserdata(lua, const_cast<ScriptType*>(&declared));
         lua_pushcclosure(lua, objectIndex, 1);
         lua_setfield(lua, -2, "__index");
+        lua_pushcfunction(lua, objectNewIndex);
+        lua_setfield(lua, -2, "__newindex");
         if (declared.base != nullptr) {
             lua_createtable(lua, 0, 1);
             lua_rawgeti(lua, LUA_REGISTRYINDEX, declared.base->classReference);

@@ -165,6 +165,13 @@ int typeIndex(lua_State* lua) {
         DomainCore& core = coreOf(lua);
         const Type& type = **static_cast<const Type**>(luaL_checkudata(lua, 1, kTypeMeta));
         const std::string key = keyAt(lua, 2);
+        for (const Type* level = &type; level != nullptr; level = level->base()) {
+            if (const Redirection* const redirection = core.domain->findRedirection(*level, key)) {
+                lua_pushlightuserdata(lua, const_cast<Redirection*>(redirection));
+                lua_pushcclosure(lua, callRedirection, 1);
+                return 1;
+            }
+        }
         if (const Type* const nested = Type::named(type.name() + "." + key)) {
             core.push(lua, Instance{&typeOf<Type>(), const_cast<Type*>(nested), nullptr, nullptr});
             return 1;

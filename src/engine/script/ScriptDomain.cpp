@@ -99,11 +99,14 @@ std::size_t ScriptDomain::typeCount() const {
 }
 
 Adaptor* ScriptDomain::adaptorFor(const ScriptType& type) const {
-    for (const Type* host : type.hostTypes) {
-        for (const auto& adaptor : m_adaptors) {
-            for (const Type* served : adaptor->baseTypes()) {
-                if (host->derivesFrom(*served)) {
-                    return adaptor.get();
+    // The adaptor of the type itself comes before that of a base: an event trigger is also a component.
+    for (const bool exactly : {true, false}) {
+        for (const Type* host : type.hostTypes) {
+            for (const auto& adaptor : m_adaptors) {
+                for (const Type* served : adaptor->baseTypes()) {
+                    if (exactly ? host == served : host->derivesFrom(*served)) {
+                        return adaptor.get();
+                    }
                 }
             }
         }
