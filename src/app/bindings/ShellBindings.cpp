@@ -1,7 +1,13 @@
+#include "app/NavHelpUtils.h"
+#include "app/SDKManager.h"
 #include "app/bindings/Bindings.h"
+#include "scene/requests/DialogUtils.h"
 
 namespace kelvarra {
 
-void declareShellBindings() {}
+void declareShellBindings() {
+    declareNavHelpBindings();
+    declareRequestBindings();
+}
 
 } // namespace kelvarra
