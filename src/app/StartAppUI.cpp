@@ -1,5 +1,6 @@
 #include "app/StartAppUI.h"
 
+#include "app/ScriptConnectionHost.h"
 #include "app/ScriptRegistrations.h"
 #include "app/services/AppTools.h"
 #include "app/services/AssetbundleLoader.h"
@@ -11,6 +12,7 @@
 #include "engine/http/Http.h"
 #include "engine/reflect/Convert.h"
 #include "engine/world/Object.h"
+#include "net/UDPManager.h"
 
 namespace kelvarra {
 
@@ -18,6 +20,7 @@ void StartAppUI::OnCreate() {
     VersionMgr::create().GetClientVersion();
     if (appdomain == nullptr) {
         appdomain = new engine::script::ScriptDomain({ResourcePathManager::Instance().GetPersistentDataPath()});
+        UDPManager::Instance().setHost(std::make_shared<ScriptConnectionHost>());
     }
     startRoutine(LoadHotFixAssembly());
 }

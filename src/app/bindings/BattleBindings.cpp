@@ -1,10 +1,15 @@
+#include "ai/AIManager.h"
 #include "app/bindings/Bindings.h"
+#include "battle/ConfigDataUtils.h"
 #include "battle/GameData.h"
 #include "battle/tables/CardBase.h"
 #include "battle/tables/CardManager.h"
 #include "battle/tables/UnitBase.h"
 #include "battle/tables/UnitManager.h"
 #include "engine/reflect/Declare.h"
+#include "map/MapInfo.h"
+#include "map/victory/VictoryManager.h"
+#include "net/NetPacket.pb.h"
 
 namespace kelvarra {
 
@@ -55,6 +60,49 @@ void declareBattleBindings() {
         .method("getUnitBaseById", &UnitManager::getUnitBaseById);
 }
 
-void declareMapBindings() {}
+void declareMapBindings() {
+    using engine::declare;
+    declare<AIManager>("AIManager")
+        .staticProperty("Instance", [] { return &AIManager::Instance(); })
+        .property("Inited", &AIManager::Inited)
+        .method("Init", &AIManager::Init);
+    declare<VictoryManager>("VictoryManager")
+        .staticProperty("Instance", [] { return &VictoryManager::Instance(); })
+        .method("Init", &VictoryManager::Init);
+    declare<ConfigDataUtils>("ConfigDataUtils")
+        .staticProperty("Instance", [] { return &ConfigDataUtils::Instance(); })
+        .method("GetNowTime", &ConfigDataUtils::GetNowTime)
+        .method("GetNowDay0Stamp", &ConfigDataUtils::GetNowDay0Stamp)
+        .method("GetDateTimeByStamp", [](std::int64_t stamp) {
+            return static_cast<std::int64_t>(ConfigDataUtils::GetDateTimeByStamp(stamp).time_since_epoch().count());
+        });
+    declare<MapRespawnUnit>("MapRespawnUnit")
+        .constructor<>()
+        .field("UnitId", &MapRespawnUnit::UnitId)
+        .field("Level", &MapRespawnUnit::Level);
+    declare<MapCard>("MapCard").constructor<>().field("CardId", &MapCard::CardId).field("Level", &MapCard::Level);
+    declare<MapRespawnList>("MapRespawnList")
+        .constructor<>()
+        .field("List", &MapRespawnList::List)
+        .field("time", &MapRespawnList::time)
+        .field("incTime", &MapRespawnList::incTime);
+    declare<MapCardList>("MapCardList")
+        .constructor<>()
+        .field("List", &MapCardList::List)
+        .field("time", &MapCardList::time)
+        .field("incTime", &MapCardList::incTime);
+    declare<MapVictoryCondition>("MapVictoryCondition").constructor<int>();
+    declare<MapInfo>("MapInfo")
+        .constructor<>()
+        .field("MapId", &MapInfo::MapId)
+        .field("MapSkin", &MapInfo::MapSkin)
+        .field("Catalog", &MapInfo::Catalog)
+        .field("gameInitPacket", &MapInfo::gameInitPacket)
+        .field("victory", &MapInfo::victory)
+        .field("RespawnList1", &MapInfo::RespawnList1)
+        .field("RespawnList2", &MapInfo::RespawnList2)
+        .field("CardList1", &MapInfo::CardList1)
+        .field("CardList2", &MapInfo::CardList2);
+}
 
 } // namespace kelvarra

@@ -207,15 +207,31 @@ Value enumRecord(const google::protobuf::EnumDescriptor& descriptor) {
     return Value(std::move(record));
 }
 
+/// Lets a message that a script made stand where C++ wants its generated class.
+template <class Generated>
+void declareGenerated() {
+    engine::declareBase<Generated, Message>();
+    engine::typeOf<Generated>().setCoercion([](const Value& given, const engine::Type& wanted) -> Value {
+        const engine::Instance* const instance = given.instance();
+        if (instance == nullptr || instance->type != &engine::typeOf<Message>() ||
+            static_cast<Message*>(instance->address)->GetDescriptor() != Generated::descriptor() ||
+            &wanted != &engine::typeOf<Generated>()) {
+            return given;
+        }
+        auto* const generated = static_cast<Generated*>(static_cast<Message*>(instance->address));
+        return engine::Instance{&engine::typeOf<Generated>(), generated, instance->owner, instance->lifeline};
+    });
+}
+
 } // namespace
 
 void declareMessageBindings() {
     engine::declare<Message>("Message");
-    engine::declareBase<Packet::GameInitPacket, Message>();
-    engine::declareBase<Packet::GameMatchedPacket, Message>();
-    engine::declareBase<Packet::GameResultPacket, Message>();
-    engine::declareBase<Packet::GameResultPacket_PlayerScorePacket, Message>();
-    engine::declareBase<Packet::PlayerInitProgressPacket, Message>();
+    declareGenerated<Packet::GameInitPacket>();
+    declareGenerated<Packet::GameMatchedPacket>();
+    declareGenerated<Packet::GameResultPacket>();
+    declareGenerated<Packet::GameResultPacket_PlayerScorePacket>();
+    declareGenerated<Packet::PlayerInitProgressPacket>();
     engine::declare<RepeatedField>("RepeatedField")
         .property("Count", &RepeatedField::Count)
         .method("Get", &RepeatedField::Get)

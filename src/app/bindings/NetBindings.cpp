@@ -27,6 +27,7 @@ void declareNetBindings() {
         .staticProperty("ErrorMessage", [] { return TCPClientUtils::ErrorMessage(); });
     declare<UDPManager>("UDPManager")
         .staticProperty("Instance", [] { return &UDPManager::Instance(); })
+        .method("Init", &UDPManager::Init)
         .property("PlayerId", &UDPManager::PlayerId)
         .property("MapInfo", &UDPManager::MapInfo)
         .property("GameResult", &UDPManager::GameResult)

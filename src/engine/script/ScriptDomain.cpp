@@ -23,12 +23,12 @@ private:
     int m_top;
 };
 
-/// The number of parameters of the function on top, `self` not counted; -1 for any number.
+/// The number of parameters of the function on top, `self` included; -1 for any number.
 int parameterCountOfTop(lua_State* lua) {
     lua_Debug info{};
     lua_pushvalue(lua, -1);
     lua_getinfo(lua, ">u", &info);
-    return info.isvararg != 0 ? -1 : info.nparams - 1;
+    return info.isvararg != 0 ? -1 : info.nparams;
 }
 
 } // namespace
@@ -151,7 +151,7 @@ Value ScriptDomain::create(const ScriptType& type, Arguments arguments) {
         m_core->pushReference(lua, type.classReference);
         if (lua_getfield(lua, -1, "ctor") == LUA_TFUNCTION) {
             const int count = parameterCountOfTop(lua);
-            if (count < 0 || count == static_cast<int>(arguments.size())) {
+            if (count < 0 || count == static_cast<int>(arguments.size()) + 1) {
                 m_core->pushReference(lua, object->reference());
                 for (const Value& argument : arguments) {
                     m_core->push(lua, argument);
@@ -165,6 +165,23 @@ Value ScriptDomain::create(const ScriptType& type, Arguments arguments) {
 
 std::optional<ScriptMethod> ScriptDomain::findMethod(const ScriptType& type, std::string_view name,
                                                      int parameterCount) const {
+    return lookUp(type, name, parameterCount, 1);
+}
+
+std::optional<ScriptMethod> ScriptDomain::findStatic(const ScriptType& type, std::string_view name,
+                                                     int parameterCount) const {
+    return lookUp(type, name, parameterCount, 0);
+}
+
+Value ScriptDomain::invokeStatic(const std::optional<ScriptMethod>& method, Arguments arguments) {
+    if (!method) {
+        throw std::logic_error("there is no script function to invoke");
+    }
+    return call(valueOf(method->function), arguments);
+}
+
+std::optional<ScriptMethod> ScriptDomain::lookUp(const ScriptType& type, std::string_view name, int parameterCount,
+                                                 int selfCount) const {
     const std::scoped_lock lock(m_core->mutex);
     lua_State* const lua = m_core->state();
     const StackGuard guard(lua);
@@ -173,7 +190,7 @@ std::optional<ScriptMethod> ScriptDomain::findMethod(const ScriptType& type, std
         lua_pushlstring(lua, name.data(), name.size());
         if (lua_rawget(lua, -2) == LUA_TFUNCTION) {
             const int count = parameterCountOfTop(lua);
-            if (count < 0 || count == parameterCount) {
+            if (count < 0 || count == parameterCount + selfCount) {
                 return ScriptMethod{level, std::string(name), parameterCount,
                                     m_core->hold(lua, -1, ScriptValue::Kind::Function)};
             }
@@ -191,7 +208,7 @@ std::optional<ScriptMethod> ScriptDomain::findOverride(const ScriptType& type, s
         m_core->pushReference(lua, level->classReference);
         lua_pushlstring(lua, name.data(), name.size());
         if (lua_rawget(lua, -2) == LUA_TFUNCTION) {
-            return ScriptMethod{level, std::string(name), parameterCountOfTop(lua),
+            return ScriptMethod{level, std::string(name), parameterCountOfTop(lua) - 1,
                                 m_core->hold(lua, -1, ScriptValue::Kind::Function)};
         }
         lua_pop(lua, 2);

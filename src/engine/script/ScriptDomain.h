@@ -104,12 +104,16 @@ public:
 
     /// Searches the class, then its script bases. Null when none has it.
     std::optional<ScriptMethod> findMethod(const ScriptType& type, std::string_view name, int parameterCount) const;
+    /// A function of the class that takes no `self`, counting all its parameters.
+    std::optional<ScriptMethod> findStatic(const ScriptType& type, std::string_view name, int parameterCount) const;
     /// The most derived script function of that name on the class, whatever its parameters.
     std::optional<ScriptMethod> findOverride(const ScriptType& type, std::string_view name) const;
 
     /// Calls `method` on `receiver` (a script object, or a host object that stands for one). Throws std::logic_error
     /// for a missing method.
     Value invoke(const std::optional<ScriptMethod>& method, const Value& receiver, Arguments arguments = {});
+    /// Calls a function found by `findStatic`; throws std::logic_error for a missing one.
+    Value invokeStatic(const std::optional<ScriptMethod>& method, Arguments arguments = {});
     /// Calls a script function or any callable script value.
     Value call(const Value& function, Arguments arguments = {});
     /// Runs a piece of script text; for tools and tests.
@@ -155,6 +159,9 @@ public:
     const ScriptType& declareClass(ScriptType type);
 
 private:
+    std::optional<ScriptMethod> lookUp(const ScriptType& type, std::string_view name, int parameterCount,
+                                       int selfCount) const;
+
     Adaptor* adaptorFor(const ScriptType& type) const;
 
     std::shared_ptr<DomainCore> m_core;

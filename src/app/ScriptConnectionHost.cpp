@@ -1,0 +1,23 @@
+#include "app/ScriptConnectionHost.h"
+
+#include "app/ScriptHosting.h"
+#include "scene/requests/AlertRequest.h"
+
+namespace kelvarra {
+
+void ScriptConnectionHost::showNetworkError() {
+    NetErrorViewRequest::Show();
+}
+
+void ScriptConnectionHost::hideNetworkError() {
+    NetErrorViewRequest::Hide();
+}
+
+void ScriptConnectionHost::saveOutcome(const BattleOutcome& outcome) {
+    engine::script::ScriptDomain& domain = requireDomain();
+    const engine::Value arguments[] = {outcome.opponentId, outcome.win, outcome.ownRace, outcome.opponentRace,
+                                       outcome.offline};
+    domain.invokeStatic(domain.findStatic(domain.type(kResultUpload), "Save", 5), arguments);
+}
+
+} // namespace kelvarra
