@@ -1,6 +1,7 @@
+#include "app/adaptors/Adaptors.h"
+
 #include "app/GameTypes.h"
 #include "app/ScriptRegistrations.h"
-#include "app/adaptors/Adaptors.h"
 #include "engine/reflect/Convert.h"
 #include "engine/reflect/Type.h"
 #include "engine/world/Object.h"
@@ -128,8 +129,8 @@ TEST_F(AdaptorsTest, ScriptMediatorsOverrideWhatTheyDefineAndAreNotReentered) {
         end
         class("Views.Store", Proxy))"}});
     for (const char* name : {"A", "B"}) {
-        engine::Facade::registerMediator(
-            engine::fromValue<std::shared_ptr<engine::Mediator>>(m_domain.create("Views.Listener", std::array<Value, 1>{name})));
+        engine::Facade::registerMediator(engine::fromValue<std::shared_ptr<engine::Mediator>>(
+            m_domain.create("Views.Listener", std::array<Value, 1>{name})));
     }
     EXPECT_EQ(engine::Facade::findMediator("A")->name(), "A");
     engine::Facade::send("N");
