@@ -49,7 +49,9 @@ TEST_F(AdaptorsTest, AScriptComponentGetsWhatItDefinesAndTheDefaultsOtherwise) {
         local Wheel = class("Parts.Wheel", Base)
         function Wheel:ctor() self.speed = 5 end
         function Wheel:OnCreate() table.insert(calls, "create " .. tostring(self.speed)) end
-        function Wheel:OnClick(event) table.insert(calls, "click " .. event) end
+        function Wheel:OnClick(event)
+            table.insert(calls, "click " .. (type(event) == "table" and "pointer " .. event.pointer or event))
+        end
         local Door = class("Parts.Door", Component)
         function Door:OnStart() table.insert(calls, "start") end
         function Door:ToString() return "a door" end
@@ -77,6 +79,12 @@ TEST_F(AdaptorsTest, AScriptComponentGetsWhatItDefinesAndTheDefaultsOtherwise) {
     EXPECT_EQ(adaptors[0]->ToString(), "Parts.Wheel");
     EXPECT_EQ(adaptors[2]->ToString(), "a door");
     EXPECT_THAT(calls(), ElementsAre("click left"));
+    // The interface toolkit's way in: only the kinds that the script has a method for are taken.
+    EXPECT_TRUE(adaptors[0]->handles(engine::PointerEventKind::Click));
+    EXPECT_FALSE(adaptors[0]->handles(engine::PointerEventKind::Drag));
+    adaptors[0]->onPointer(engine::PointerEventKind::Click, {.pointer = 2});
+    EXPECT_TRUE(adaptors[0]->acceptsHit({0, 0}));
+    EXPECT_THAT(calls(), ElementsAre("click pointer 2"));
     runFrames(1);
     EXPECT_THAT(calls(), ElementsAre("frame nil", "frame 9"));
     EXPECT_THAT([&] { m_domain.run("local nothing = nil return Object.AddComponent(nothing, Component)"); },
@@ -158,6 +166,8 @@ TEST_F(AdaptorsTest, AScriptEventTriggerTakesOverOnlyWhatItOverrides) {
     button->OnClick("tap");
     button->OnDrag("pull");
     EXPECT_THAT(calls(), ElementsAre("script click tap", "entry drag"));
+    button->onPointer(engine::PointerEventKind::Drag, {});
+    EXPECT_THAT(calls(), ElementsAre("entry drag"));
     const auto facade = make<engine::Facade>("Views.ScreenFacade");
     EXPECT_EQ(dynamic_cast<FacadeAdapter::Adapter&>(*facade).scriptText(), "Views.ScreenFacade");
 }

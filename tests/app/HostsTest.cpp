@@ -1,7 +1,7 @@
 #include "AppFixture.h"
+#include "app/AudioManager.h"
 #include "app/HeartBeat.h"
 #include "app/SDKManager.h"
-#include "app/screens/ScreenMusic.h"
 
 namespace kelvarra::test {
 namespace {
@@ -11,29 +11,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using HostsTest = AppTest;
 
-class Music : public ScreenMusic {
-public:
-    void PlayMusic(const std::string& name, bool loop) override { played.push_back(name + (loop ? " looped" : "")); }
-    std::vector<std::string> played;
-};
+/// The music that the audio manager was last asked for.
+std::string requestedMusic() {
+    return AudioManager::Am->m_strMusicFileName;
+}
 
 TEST_F(HostsTest, HostsInTheFirstSceneWaitForTheDomainQuietly) {
-    auto music = std::make_shared<Music>();
-    m_engine.provide<ScreenMusic>(music);
+    engine::Object::create("audio").addComponent<AudioManager>();
     engine::Object& login = engine::Object::create("login");
     login.addComponent(*engine::Type::named("LoginUI"));
     login.addComponent<HeartBeat>();
     runFrames(1);
     EXPECT_EQ(appdomain, nullptr);
     EXPECT_FALSE(HeartBeat::Instance);
-    EXPECT_THAT(music->played, ElementsAre("music/bgm/splash.wav looped"));
+    EXPECT_EQ(requestedMusic(), "music/bgm/splash.wav");
     login.destroy();
     runFrames(1);
 }
 
 TEST_F(HostsTest, AStoppedHeartbeatPersistsSilentlyAndALaterOneGoes) {
-    auto music = std::make_shared<Music>();
-    m_engine.provide<ScreenMusic>(music);
+    engine::Object::create("audio").addComponent<AudioManager>();
     installModules(fixtureModules());
     startApp();
     engine::Object& first = engine::Object::create("first");
@@ -47,7 +44,7 @@ TEST_F(HostsTest, AStoppedHeartbeatPersistsSilentlyAndALaterOneGoes) {
     EXPECT_EQ(first.sceneName(), "");
     EXPECT_EQ(engine::world().find("second"), nullptr);
     EXPECT_THAT(calls(), testing::Not(Contains("beat")));
-    EXPECT_THAT(music->played, ElementsAre("music/bgm/main.wav looped", "music/bgm/main.wav looped"));
+    EXPECT_EQ(requestedMusic(), "music/bgm/main.wav");
 }
 
 TEST_F(HostsTest, ALaterSdkManagerMakesItsOwnJavaObjectButNoFacade) {

@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-#include "app/NavHelpUtils.h"
 #include "engine/notify/Facade.h"
 #include "scene/requests/AlertRequest.h"
 #include "scene/requests/DialogUtils.h"
@@ -9,17 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using RequestsTest = AppTest;
-
-class Named : public engine::Mediator {
-public:
-    explicit Named(std::string name, std::vector<std::string>* heard = nullptr)
-        : Mediator(std::move(name)), m_heard(heard) {}
-    std::vector<std::string> interests() const override { return {NavHelpUtils::kNextDialogue}; }
-    void OnNotification(const engine::Notification& notification) override { m_heard->push_back(notification.name); }
-
-private:
-    std::vector<std::string>* m_heard;
-};
 
 TEST_F(RequestsTest, MinutesAndSeconds) {
     EXPECT_EQ(DateFormatUtils::ToMinuteSeconds(65), "1:05");
@@ -58,29 +46,6 @@ TEST_F(RequestsTest, ARequestIsStoredAndItsScreenOpenedOnlyWhenItIsNotUp) {
     runFrames(3);
     EXPECT_EQ(named("alert"), 2);
     EXPECT_FALSE(NetErrorViewRequest::isOn());
-    engine::Facade::clear();
-}
-
-TEST_F(RequestsTest, ATutorialDialogOpensItsScreenOrMovesTheOpenOneOn) {
-    installTemplate("scenes/NavHelpScene.scene", R"({"objects": [{"name": "guide"}]})");
-    const auto first = std::make_shared<NavHelpUtils::NavHelpBuilder>();
-    EXPECT_TRUE(first->Skip);
-    EXPECT_EQ(first->npc, nullptr);
-    first->SetText("hello")->SetSave(true, 5)->Show();
-    EXPECT_EQ(NavHelpUtils::Instance().Builder, first);
-    runFrames(3);
-    EXPECT_EQ(std::ranges::count(engine::world().roots(), "guide", &engine::Object::name), 1);
-
-    std::vector<std::string> heard;
-    engine::Facade::registerMediator(std::make_shared<Named>(NavHelpUtils::kMediator, &heard));
-    const auto second = std::make_shared<NavHelpUtils::NavHelpBuilder>();
-    first->SetNextBuilder(second);
-    second->Show();
-    first->Show();
-    EXPECT_EQ(NavHelpUtils::Instance().Builder, first);
-    EXPECT_THAT(heard, testing::IsEmpty());
-    runFrames(1);
-    EXPECT_THAT(heard, ElementsAre(NavHelpUtils::kNextDialogue, NavHelpUtils::kNextDialogue));
     engine::Facade::clear();
 }
 

@@ -40,7 +40,7 @@ TEST_F(StartUpTest, EveryScreenHostCreatesUpdatesAndRemovesItsFacade) {
         screens.push_back(&root);
     }
     EXPECT_EQ(withPrefix(calls(), "create ").size(), 62);
-    EXPECT_THAT(m_log.errors(), ElementsAre(HasSubstr("no audio manager"), HasSubstr("no audio manager")));
+    EXPECT_THAT(m_log.errors(), ElementsAre(HasSubstr("AudioManager"), HasSubstr("AudioManager")));
 
     m_engine.on(engine::Phase::Animation, [] { appdomain->run("table.insert(calls, 'update |')"); });
     runFrames(1);
@@ -61,7 +61,7 @@ TEST_F(StartUpTest, EveryScreenHostCreatesUpdatesAndRemovesItsFacade) {
     }
     runFrames(1);
     EXPECT_EQ(withPrefix(calls(), "remove ").size(), 62);
-    EXPECT_THAT(m_log.errors(), Contains(HasSubstr("no audio manager")));
+    EXPECT_THAT(m_log.errors(), Contains(HasSubstr("AudioManager")));
 }
 
 TEST_F(StartUpTest, ARepeatedStartRunsTheUpdatedAssemblyWithNothingRegisteredTwice) {

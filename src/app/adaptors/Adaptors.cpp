@@ -97,7 +97,7 @@ void SceneComponentAdapter::Adaptor::OnCreate() {
         m_onCreate.forward(*this);
     }
 }
-bool SceneComponentAdapter::Adaptor::IsLocal() {
+bool SceneComponentAdapter::Adaptor::IsLocal() const {
     return engine::fromValue<bool>(m_isLocal.forward(*this, {}, false));
 }
 void SceneComponentAdapter::Adaptor::forwardEvent(CachedMethod& method, const Value& event) {
@@ -105,9 +105,38 @@ void SceneComponentAdapter::Adaptor::forwardEvent(CachedMethod& method, const Va
     method.forward(*this, m_args1);
 }
 bool SceneComponentAdapter::Adaptor::AcceptsRay(glm::vec2 screenPoint, const Value& camera) {
+    return acceptsRay(screenPoint, camera);
+}
+bool SceneComponentAdapter::Adaptor::acceptsRay(glm::vec2 screenPoint, const Value& camera) const {
     m_args2[0] = engine::toValue(screenPoint);
     m_args2[1] = camera;
     return engine::fromValue<bool>(m_acceptsRay.forward(*this, m_args2, true));
+}
+CachedMethod* SceneComponentAdapter::Adaptor::methodFor(engine::PointerEventKind kind) const {
+    switch (kind) {
+    case engine::PointerEventKind::DragBegin:
+        return &m_onDragBegin;
+    case engine::PointerEventKind::Drag:
+        return &m_onDrag;
+    case engine::PointerEventKind::DragEnd:
+        return &m_onDragEnd;
+    case engine::PointerEventKind::Click:
+        return &m_onClick;
+    default:
+        return nullptr;
+    }
+}
+bool SceneComponentAdapter::Adaptor::handles(engine::PointerEventKind kind) const {
+    CachedMethod* const method = methodFor(kind);
+    return method != nullptr && instance && method->find(*this).has_value();
+}
+void SceneComponentAdapter::Adaptor::onPointer(engine::PointerEventKind kind, const engine::PointerData& data) {
+    if (CachedMethod* const method = methodFor(kind)) {
+        forwardEvent(*method, pointerEvent(data));
+    }
+}
+bool SceneComponentAdapter::Adaptor::acceptsHit(glm::vec2 screenPosition) const {
+    return acceptsRay(screenPosition, {});
 }
 std::vector<const engine::Type*> SceneComponentAdapter::baseTypes() const {
     return typesOf<engine::Component, IUnitIsLocal, DragHandler, DragBeginHandler, DragEndHandler, RayFilter,

@@ -68,6 +68,8 @@ public:
                     public DragEndHandler,
                     public RayFilter,
                     public ClickHandler,
+                    public engine::PointerHandler,
+                    public engine::UiRaycastFilter,
                     public Bound {
     public:
         /// Forwards creation, which the add-component redirection repeats once it has bound the script object.
@@ -77,7 +79,7 @@ public:
         void OnAfterFrame() override { m_onAfterFrame.forward(*this); }
         void OnVisible() override { m_onVisible.forward(*this); }
         void OnInvisible() override { m_onInvisible.forward(*this); }
-        bool IsLocal() override;
+        bool IsLocal() const override;
         void OnDrag(const engine::Value& event) override { forwardEvent(m_onDrag, event); }
         void OnDragBegin(const engine::Value& event) override { forwardEvent(m_onDragBegin, event); }
         void OnDragEnd(const engine::Value& event) override { forwardEvent(m_onDragEnd, event); }
@@ -85,23 +87,31 @@ public:
         void OnClick(const engine::Value& event) override { forwardEvent(m_onClick, event); }
         std::string ToString() const { return scriptText(); }
 
+        /// The interface toolkit's drags and clicks reach the script's methods above; the other kinds pass by.
+        bool handles(engine::PointerEventKind kind) const override;
+        void onPointer(engine::PointerEventKind kind, const engine::PointerData& data) override;
+        bool acceptsHit(glm::vec2 screenPosition) const override;
+
     private:
         void forwardEvent(CachedMethod& method, const engine::Value& event);
+        CachedMethod* methodFor(engine::PointerEventKind kind) const;
+        bool acceptsRay(glm::vec2 screenPoint, const engine::Value& camera) const;
 
-        CachedMethod m_onCreate{"OnCreate", 0};
-        CachedMethod m_onStart{"OnStart", 0};
-        CachedMethod m_onFrame{"OnFrame", 0};
-        CachedMethod m_onAfterFrame{"OnAfterFrame", 0};
-        CachedMethod m_onVisible{"OnVisible", 0};
-        CachedMethod m_onInvisible{"OnInvisible", 0};
-        CachedMethod m_isLocal{"IsLocal", 0};
-        CachedMethod m_onDrag{"OnDrag", 1};
-        CachedMethod m_onDragBegin{"OnDragBegin", 1};
-        CachedMethod m_onDragEnd{"OnDragEnd", 1};
-        CachedMethod m_acceptsRay{"AcceptsRay", 2};
-        CachedMethod m_onClick{"OnClick", 1};
-        std::array<engine::Value, 1> m_args1;
-        std::array<engine::Value, 2> m_args2;
+        // Looking a method up once is no change that a caller could see.
+        mutable CachedMethod m_onCreate{"OnCreate", 0};
+        mutable CachedMethod m_onStart{"OnStart", 0};
+        mutable CachedMethod m_onFrame{"OnFrame", 0};
+        mutable CachedMethod m_onAfterFrame{"OnAfterFrame", 0};
+        mutable CachedMethod m_onVisible{"OnVisible", 0};
+        mutable CachedMethod m_onInvisible{"OnInvisible", 0};
+        mutable CachedMethod m_isLocal{"IsLocal", 0};
+        mutable CachedMethod m_onDrag{"OnDrag", 1};
+        mutable CachedMethod m_onDragBegin{"OnDragBegin", 1};
+        mutable CachedMethod m_onDragEnd{"OnDragEnd", 1};
+        mutable CachedMethod m_acceptsRay{"AcceptsRay", 2};
+        mutable CachedMethod m_onClick{"OnClick", 1};
+        mutable std::array<engine::Value, 1> m_args1;
+        mutable std::array<engine::Value, 2> m_args2;
     };
 
     std::vector<const engine::Type*> baseTypes() const override;

@@ -2,8 +2,43 @@
 
 #include "engine/notify/Facade.h"
 #include "engine/reflect/Declare.h"
+#include "engine/world/Object.h"
 
 namespace kelvarra {
+
+engine::Value pointerEvent(const engine::PointerData& data) {
+    engine::Value::Record record;
+    record.entries = {{"pointer", data.pointer},
+                      {"position", engine::toValue(data.position)},
+                      {"pressPosition", engine::toValue(data.pressPosition)},
+                      {"delta", engine::toValue(data.delta)},
+                      {"hit", engine::toValue(data.hit)},
+                      {"dragging", data.dragging}};
+    return engine::Value(std::move(record));
+}
+
+void EventTrigger::onPointer(engine::PointerEventKind kind, const engine::PointerData& data) {
+    using enum engine::PointerEventKind;
+    const engine::Value event = pointerEvent(data);
+    switch (kind) {
+    case Down:
+        return OnPress(event);
+    case Up:
+        return OnRelease(event);
+    case Click:
+        return OnClick(event);
+    case DragBegin:
+        return OnDragBegin(event);
+    case Drag:
+        return OnDrag(event);
+    case DragEnd:
+        return OnDragEnd(event);
+    case Enter:
+        return OnHoverIn(event);
+    case Exit:
+        return OnHoverOut(event);
+    }
+}
 
 engine::Routine runEnumerator(std::shared_ptr<Enumerator> steps) {
     while (steps && steps->MoveNext()) {
@@ -34,6 +69,8 @@ void declareHostInterfaces() {
     declare<ByteEnumerable>("ByteEnumerable").method("GetEnumerator", &ByteEnumerable::GetEnumerator);
     declare<Equatable>("Equatable").method("Equals", &Equatable::Equals);
     declare<EventTrigger, engine::Component>("EventTrigger")
+        .method("OnPress", &EventTrigger::OnPress)
+        .method("OnRelease", &EventTrigger::OnRelease)
         .method("OnClick", &EventTrigger::OnClick)
         .method("OnDrag", &EventTrigger::OnDrag);
 

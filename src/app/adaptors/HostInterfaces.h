@@ -4,7 +4,9 @@
 // call them; they are declared here until those floors bring their own.
 
 #include "engine/reflect/Value.h"
+#include "engine/ui/Pointer.h"
 #include "engine/world/Component.h"
+#include "view/IUnitIsLocal.h"
 
 #include <glm/vec2.hpp>
 
@@ -14,12 +16,8 @@
 
 namespace kelvarra {
 
-/// Asked by views whether an object belongs to the local side.
-class IUnitIsLocal {
-public:
-    virtual ~IUnitIsLocal() = default;
-    virtual bool IsLocal() = 0;
-};
+/// A pointer event as scripts see it: a record of its pointer, positions, movement, drag state and hit object.
+engine::Value pointerEvent(const engine::PointerData& data);
 
 /// What the interface toolkit calls on a component under the pointer. A pointer event is passed as a value.
 class DragHandler {
@@ -80,7 +78,7 @@ public:
 };
 
 /// Runs the entries registered for each kind of pointer event. The interface toolkit calls the operations.
-class EventTrigger : public engine::Component {
+class EventTrigger : public engine::Component, public engine::PointerHandler {
 public:
     enum class Kind { Click, Press, HoverIn, HoverOut, Release, Select, SelectedFrame, Drag, DragBegin, DragEnd };
     using Entry = std::function<void(const engine::Value& event)>;
@@ -97,6 +95,9 @@ public:
     virtual void OnDrag(const engine::Value& event) { fire(Kind::Drag, event); }
     virtual void OnDragBegin(const engine::Value& event) { fire(Kind::DragBegin, event); }
     virtual void OnDragEnd(const engine::Value& event) { fire(Kind::DragEnd, event); }
+
+    /// Takes the interface toolkit's events to the operations above.
+    void onPointer(engine::PointerEventKind kind, const engine::PointerData& data) override;
 
 protected:
     void fire(Kind kind, const engine::Value& event) {

@@ -8,6 +8,7 @@
 #include "battle/tables/UnitManager.h"
 #include "engine/reflect/Declare.h"
 #include "map/MapInfo.h"
+#include "map/tutorial/NavHelpUtils.h"
 #include "map/victory/VictoryManager.h"
 #include "net/NetPacket.pb.h"
 
@@ -60,8 +61,80 @@ void declareBattleBindings() {
         .method("getUnitBaseById", &UnitManager::getUnitBaseById);
 }
 
+/// The tutorial's dialog builder; its setters hand the builder back, shared, so that calls chain.
+void declareNavHelpBindings() {
+    using engine::declare;
+    using Builder = NavHelpUtils::NavHelpBuilder;
+    using Self = std::shared_ptr<Builder>;
+    engine::declareEnum<Builder::NPCDirection>(
+        "NavHelpUtils.NavHelpBuilder.NPCDirection",
+        {{"Left", Builder::NPCDirection::Left}, {"Right", Builder::NPCDirection::Right}});
+    declare<NavHelpUtils::ClickPosition>("NavHelpUtils.ClickPosition")
+        .field("postion", &NavHelpUtils::ClickPosition::postion)
+        .field("width", &NavHelpUtils::ClickPosition::width)
+        .field("height", &NavHelpUtils::ClickPosition::height);
+    declare<NavHelpUtils::NavNPC>("NavHelpUtils.NavNPC")
+        .field("Skin", &NavHelpUtils::NavNPC::Skin)
+        .field("Name", &NavHelpUtils::NavNPC::Name)
+        .field("Text", &NavHelpUtils::NavNPC::Text)
+        .field("Direction", &NavHelpUtils::NavNPC::Direction);
+    declare<Builder>("NavHelpUtils.NavHelpBuilder")
+        .method("new", [] { return Builder::make(); })
+        .method("SetClickPosition",
+                [](Builder& self, glm::vec2 pos, int width, int height) -> Self {
+                    return self.SetClickPosition(pos, width, height).shared_from_this();
+                })
+        .method(
+            "SetClickEvent",
+            [](Builder& self, std::string ev) -> Self { return self.SetClickEvent(std::move(ev)).shared_from_this(); })
+        .method("SetSpritePosition",
+                [](Builder& self, glm::vec2 pos) -> Self { return self.SetSpritePosition(pos).shared_from_this(); })
+        .method("SetCallback",
+                [](Builder& self, Builder::CallBack cb) -> Self {
+                    return self.SetCallback(std::move(cb)).shared_from_this();
+                })
+        .method("SetTouch", [](Builder& self, bool touch) -> Self { return self.SetTouch(touch).shared_from_this(); })
+        .method("SetSkip", [](Builder& self, bool skip) -> Self { return self.SetSkip(skip).shared_from_this(); })
+        .method("SetSkipCallback",
+                [](Builder& self, Builder::CallBack cb) -> Self {
+                    return self.SetSkipCallback(std::move(cb)).shared_from_this();
+                })
+        .method("SetNPC",
+                [](Builder& self, std::string skin, std::string name, std::string text,
+                   Builder::NPCDirection direction) -> Self {
+                    return self.SetNPC(std::move(skin), std::move(name), std::move(text), direction).shared_from_this();
+                })
+        .method(
+            "SetText",
+            [](Builder& self, std::string text) -> Self { return self.SetText(std::move(text)).shared_from_this(); })
+        .method(
+            "SetSave",
+            [](Builder& self, bool save, int index) -> Self { return self.SetSave(save, index).shared_from_this(); })
+        .method(
+            "SetNextBuilder",
+            [](Builder& self, Self next) -> Self { return self.SetNextBuilder(std::move(next)).shared_from_this(); })
+        .method("Show", &Builder::Show)
+        .field("clickPosition", &Builder::clickPosition)
+        .field("spritePosition", &Builder::spritePosition)
+        .field("callback", &Builder::callback)
+        .field("Skip", &Builder::Skip)
+        .field("skipCallback", &Builder::skipCallback)
+        .field("Text", &Builder::Text)
+        .field("Touch", &Builder::Touch)
+        .field("npc", &Builder::npc)
+        .field("NextBuilder", &Builder::NextBuilder)
+        .field("ClickEvent", &Builder::ClickEvent)
+        .field("Save", &Builder::Save)
+        .field("Index", &Builder::Index);
+    declare<NavHelpUtils>("NavHelpUtils")
+        .staticProperty("Instance", [] { return &NavHelpUtils::Instance(); })
+        .field("Builder", &NavHelpUtils::Builder)
+        .method("Show", &NavHelpUtils::Show);
+}
+
 void declareMapBindings() {
     using engine::declare;
+    declareNavHelpBindings();
     declare<AIManager>("AIManager")
         .staticProperty("Instance", [] { return &AIManager::Instance(); })
         .property("Inited", &AIManager::Inited)

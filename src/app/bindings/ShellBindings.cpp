@@ -1,4 +1,3 @@
-#include "app/NavHelpUtils.h"
 #include "app/SDKManager.h"
 #include "app/bindings/Bindings.h"
 #include "scene/requests/DialogUtils.h"
@@ -6,7 +5,6 @@
 namespace kelvarra {
 
 void declareShellBindings() {
-    declareNavHelpBindings();
     declareRequestBindings();
 }
 

@@ -1,6 +1,6 @@
 #include "app/screens/ScreenHosts.h"
 
-#include "app/screens/ScreenMusic.h"
+#include "app/AudioManager.h"
 #include "app/services/AppDomain.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/Convert.h"
@@ -94,12 +94,9 @@ void declareEach(std::index_sequence<kIndex...> /*rows*/) {
     (engine::declareComponent<Screen<kIndex>, ScreenHost>(kScreens[kIndex].host), ...);
 }
 
+/// Fails while there is no audio manager.
 void playMusic(const char* name) {
-    ScreenMusic* const music = engine::Engine::current().findService<ScreenMusic>();
-    if (music == nullptr) {
-        throw std::logic_error("null reference: there is no audio manager");
-    }
-    music->PlayMusic(name, true);
+    AudioManager::Am->PlayMusic(name, true);
 }
 
 } // namespace
