@@ -7,6 +7,7 @@
 #include "app/services/ResourcePathManager.h"
 #include "app/services/SimpleLoader.h"
 #include "app/services/update/VersionMgr.h"
+#include "app/ui/CanvasAspect.h"
 #include "engine/assets/ScriptBundle.h"
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
@@ -17,6 +18,9 @@
 namespace kelvarra {
 
 void StartAppUI::OnCreate() {
+    if (auto* const scaler = object().getComponent<engine::UiScaler>()) {
+        applyAspectRule(*scaler);
+    }
     VersionMgr::create().GetClientVersion();
     if (appdomain == nullptr) {
         appdomain = new engine::script::ScriptDomain({ResourcePathManager::Instance().GetPersistentDataPath()});

@@ -2,7 +2,9 @@
 #include "app/ScriptConnectionHost.h"
 #include "app/ScriptRegistrations.h"
 #include "app/services/AppDomain.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/reflect/Convert.h"
+#include "engine/world/Object.h"
 #include "map/MapInfo.h"
 #include "net/NetPacket.pb.h"
 #include "net/socket/NetworkThreads.h"
@@ -87,6 +89,15 @@ TEST_F(BindingsTest, ScriptsDescribeAMapForTheBattle) {
     EXPECT_EQ(info->RespawnList1[0].List.at(0).UnitId, 1001);
     EXPECT_EQ(info->RespawnList1[0].time, Fix64(30));
     EXPECT_NE(info->victory, nullptr);
+}
+
+TEST_F(BindingsTest, ScriptsFindChildrenAndTheirComponents) {
+    engine::Object& root = engine::Object::create("root");
+    engine::Object::create("b", &engine::Object::create("a", &root)).addComponent<engine::RigidBody>();
+    m_domain.setGlobal("root", engine::toValue(&root));
+    EXPECT_EQ(*m_domain.run("return GameUtility.GetChild(root, 'a/b').name").text(), "b");
+    EXPECT_TRUE(*m_domain.run("return GameUtility.GetChildComponent(root, 'a/b', RigidBody) ~= nil").flag());
+    EXPECT_TRUE(*m_domain.run("return GameUtility.GetChildComponent(root, 'a/c', RigidBody) == nil").flag());
 }
 
 TEST_F(BindingsTest, TheBattleOutcomeReachesTheScriptsUpload) {

@@ -1,12 +1,15 @@
 #include "AppFixture.h"
 #include "engine/notify/Facade.h"
+#include "engine/ui/UiGraphic.h"
 #include "scene/requests/AlertRequest.h"
 #include "scene/requests/DialogUtils.h"
+#include "scene/requests/ResultViews.h"
 
 namespace kelvarra::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using RequestsTest = AppTest;
 
 TEST_F(RequestsTest, MinutesAndSeconds) {
@@ -62,6 +65,68 @@ TEST_F(RequestsTest, AModalDialogRegistersItsScriptMediator) {
     EXPECT_THAT(calls(), ElementsAre("Help(Clone) 1001"));
     EXPECT_EQ(canvas.children().size(), 1);
     engine::Facade::clear();
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+/// A row or card with the parts that the views look for.
+engine::Object& makeCard(bool withBar) {
+    engine::Object& card = engine::Object::create("card");
+    for (const char* text : {"lblName", "lblVal", "lblRanking"}) {
+        engine::Object::create(text, &card).addComponent<engine::UiText>();
+    }
+    for (const char* image : {"imgWin", "imgHead", "imgLadder", "imgLadderTitle"}) {
+        engine::Object::create(image, &card).addComponent<engine::UiImage>();
+    }
+    engine::Object::create("Image", card.find("imgHead")).addComponent<engine::UiImage>();
+    if (withBar) {
+        engine::Object& area = engine::Object::create("Sliding Area", &engine::Object::create("Scrollbar", &card));
+        engine::Object::create("Handle", &area).addComponent<engine::UiImage>();
+    }
+    return card;
+}
+
+TEST_F(RequestsTest, AResultRowShowsThePlayerAndMarksAWin) {
+    engine::Object& row = makeCard(false);
+    LogResultView view(row);
+    const PlayerInfo player{.PlayerId = 4, .NickName = "Bo", .Avatar = "3", .Frame = 2, .ArenaLadder = 5};
+    GameResult result;
+    result.Scores.push_back({.PlayerId = 4, .Win = 0});
+    view.Show(player, result);
+    EXPECT_EQ(view.m_txtName->text, "Bo");
+    EXPECT_EQ(view.m_imgHead->picture, "Res/image/playerHead/3.png");
+    EXPECT_EQ(view.m_imgHeadFrame->picture, "Res/image/playerFrame/frame_2.png");
+    EXPECT_EQ(view.m_imgLadderTitle->picture, "Res/image/arena/t_5.png");
+    EXPECT_FALSE(view.m_imgWin->object().active());
+    view.Show(player, GameResult{});
+    EXPECT_FALSE(view.m_imgWin->object().active()) << "no entry leaves the mark";
+    result.Scores[0].Win = 1;
+    view.Show(player, result);
+    EXPECT_TRUE(view.m_imgWin->object().active());
+    EXPECT_THROW(LogResultView(engine::Object::create("empty")), std::out_of_range);
+    // This installation has none of the pictures, which the picture cache reports once each.
+    EXPECT_THAT(m_log.errors(), testing::Each(HasSubstr("is missing")));
+}
+
+TEST_F(RequestsTest, ALoadingCardShowsTheRankAndTheProgress) {
+    engine::Object& card = makeCard(true);
+    LoadingProgressView view(card);
+    view.Show({.PlayerId = 0, .NickName = "Me", .ArenaLevel = 0});
+    EXPECT_EQ(view.m_txtName->color.g, 253 / 255.0F) << "the local player";
+    EXPECT_FALSE(view.m_txtRanking->object().active());
+    view.Show({.PlayerId = 8, .ArenaLevel = 12});
+    EXPECT_EQ(view.m_txtRanking->text, "12");
+    EXPECT_TRUE(view.m_txtRanking->object().active());
+    view.Update(100);
+    EXPECT_EQ(view.m_txtProgress->text, "100%");
+    EXPECT_EQ(view.m_imgScrollbar->fillAmount, 1);
+    view.Update(37.5F);
+    EXPECT_EQ(view.m_txtProgress->text, "37.5%");
+    EXPECT_THAT(m_log.errors(), testing::Each(HasSubstr("is missing")));
 }
 
 } // namespace

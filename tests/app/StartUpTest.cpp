@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/VersionMgr.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace kelvarra::test {
 namespace {
@@ -124,6 +125,16 @@ TEST_F(StartUpTest, AMissingFacadeAndAFacadeThatFailsEveryFrameAreLoggedEveryTim
     EXPECT_THAT(errors, Contains(HasSubstr("HotFix_View.RoomFacade")));
     EXPECT_EQ(std::ranges::count_if(errors, [](const auto& e) { return e.find("broken.lua:3: no way") == 0; }), 3);
     EXPECT_EQ(std::ranges::count_if(errors, [](const auto& e) { return e.find("no script method") != e.npos; }), 3);
+}
+
+TEST_F(StartUpTest, StartUpAppliesTheCanvasRule) {
+    installModules(fixtureModules());
+    engine::Object& canvas = engine::Object::create("Canvas");
+    auto& scaler = canvas.addComponent<engine::UiScaler>();
+    scaler.matchWidthOrHeight = 0.5F;
+    canvas.addComponent<StartAppUI>();
+    // The rule itself is the canvas's; start-up only applies it.
+    EXPECT_THAT(scaler.matchWidthOrHeight, testing::AnyOf(0.0F, 1.0F));
 }
 
 TEST_F(StartUpTest, TheStartHookLoadsTheStartSceneUnlessItIsActive) {

@@ -21,9 +21,14 @@ void declareServiceBindings() {
         .variable("Server", &GameConfig::Server)
         .variable("TcpClient", &GameConfig::TcpClient)
         .variable("TcpPort", &GameConfig::TcpPort);
-    declare<GameUtility>("GameUtility").method("GetChild", [](engine::Object& root, const std::string& path) {
-        return GameUtility::GetChild(root, path);
-    });
+    declare<GameUtility>("GameUtility")
+        .method("GetChild",
+                [](engine::Object& root, const std::string& path) { return GameUtility::GetChild(root, path); })
+        // Any declared component type will do, the interface's among them.
+        .method("GetChildComponent", [](engine::Object& root, const std::string& path, const engine::Type* type) {
+            engine::Object* const child = GameUtility::GetChild(root, path);
+            return child != nullptr && type != nullptr ? child->getComponent(*type) : nullptr;
+        });
     declare<ResourcePathManager>("ResourcePathManager")
         .staticProperty("Instance", [] { return &ResourcePathManager::Instance(); })
         .method("GetStreamingAssetsPath", &ResourcePathManager::GetStreamingAssetsPath);

@@ -1,0 +1,116 @@
+#include "scene/requests/ResultViews.h"
+
+#include "engine/reflect/Declare.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/world/Object.h"
+#include "net/UDPManager.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace kelvarra {
+namespace {
+
+template <class T>
+T& part(engine::Object& root, std::string_view path) {
+    return root.at(path).component<T>();
+}
+
+template <class T>
+T* optionalPart(engine::Object& root, std::string_view path) {
+    engine::Object* const found = root.find(path);
+    return found != nullptr ? found->getComponent<T>() : nullptr;
+}
+
+/// A picture below "Res/", by the game's short path without its suffix.
+void showPicture(engine::UiImage& image, const std::string& path, bool nativeSize) {
+    image.picture = "Res/" + path + ".png";
+    if (nativeSize) {
+        image.setNativeSize();
+    }
+}
+
+std::string head(const PlayerInfo& player) {
+    return "image/playerHead/" + player.Avatar;
+}
+std::string frame(const PlayerInfo& player) {
+    return "image/playerFrame/frame_" + std::to_string(player.Frame);
+}
+std::string ladder(const PlayerInfo& player) {
+    return "image/arena/" + std::to_string(player.ArenaLadder);
+}
+std::string ladderTitle(const PlayerInfo& player) {
+    return "image/arena/t_" + std::to_string(player.ArenaLadder);
+}
+
+} // namespace
+
+LogResultView::LogResultView(engine::Object& row)
+    : m_txtName(part<engine::UiText>(row, "lblName")),
+      m_imgWin(part<engine::UiImage>(row, "imgWin")),
+      m_imgHead(part<engine::UiImage>(row, "imgHead")),
+      m_imgHeadFrame(part<engine::UiImage>(row, "imgHead/Image")),
+      m_imgLadder(part<engine::UiImage>(row, "imgLadder")),
+      m_imgLadderTitle(part<engine::UiImage>(row, "imgLadderTitle")) {}
+
+void LogResultView::Show(const PlayerInfo& player, const GameResult& result) {
+    m_txtName->text = player.NickName;
+    showPicture(*m_imgHead, head(player), true);
+    showPicture(*m_imgHeadFrame, frame(player), true);
+    showPicture(*m_imgLadder, ladder(player), false);
+    showPicture(*m_imgLadderTitle, ladderTitle(player), true);
+    const auto entry = std::ranges::find(result.Scores, player.PlayerId, &PlayerInfo::PlayerId);
+    if (entry != result.Scores.end()) {
+        m_imgWin->object().setActive(entry->Win == 1);
+    }
+}
+
+LoadingProgressView::LoadingProgressView(engine::Object& card)
+    : m_txtName(part<engine::UiText>(card, "lblName")),
+      m_txtProgress(part<engine::UiText>(card, "lblVal")),
+      m_txtRanking(part<engine::UiText>(card, "lblRanking")),
+      m_imgHead(part<engine::UiImage>(card, "imgHead")),
+      m_imgHeadFrame(part<engine::UiImage>(card, "imgHead/Image")),
+      m_imgLadder(part<engine::UiImage>(card, "imgLadder")),
+      m_imgLadderTitle(optionalPart<engine::UiImage>(card, "imgLadderTitle")),
+      m_imgScrollbar(card.find("Scrollbar") != nullptr ? &part<engine::UiImage>(card, "Scrollbar/Sliding Area/Handle")
+                                                       : nullptr) {}
+
+void LoadingProgressView::Show(const PlayerInfo& player) {
+    if (UDPManager::Instance().PlayerId() == player.PlayerId) {
+        m_txtName->color = engine::Color(kLocalName[0] / 255.0F, kLocalName[1] / 255.0F, kLocalName[2] / 255.0F,
+                                         kLocalName[3] / 255.0F);
+    }
+    m_txtName->text = player.NickName;
+    showPicture(*m_imgHead, head(player), true);
+    showPicture(*m_imgHeadFrame, frame(player), true);
+    showPicture(*m_imgLadder, ladder(player), false);
+    m_txtRanking->object().setActive(player.ArenaLevel > 0);
+    if (player.ArenaLevel > 0) {
+        m_txtRanking->text = std::to_string(player.ArenaLevel);
+    }
+    if (m_imgLadderTitle) {
+        showPicture(*m_imgLadderTitle, ladderTitle(player), true);
+    }
+}
+
+void LoadingProgressView::Update(float progress) {
+    std::ostringstream text;
+    text << progress << '%';
+    m_txtProgress->text = text.str();
+    if (m_imgScrollbar) {
+        m_imgScrollbar->fillAmount = progress / 100;
+    }
+}
+
+void declareResultViews() {
+    engine::declare<LogResultView>("LogResultView")
+        .method("new", [](engine::Object& row) { return std::make_shared<LogResultView>(row); })
+        .method("Show", &LogResultView::Show);
+    engine::declare<LoadingProgressView>("LoadingProgressView")
+        .method("new", [](engine::Object& card) { return std::make_shared<LoadingProgressView>(card); })
+        .method("Show", &LoadingProgressView::Show)
+        .method("Update", &LoadingProgressView::Update);
+}
+
+} // namespace kelvarra
