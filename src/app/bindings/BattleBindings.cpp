@@ -12,6 +12,8 @@
 #include "map/victory/VictoryManager.h"
 #include "net/NetPacket.pb.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kelvarra {
 
 void declareBattleBindings() {
@@ -144,6 +146,8 @@ void declareMapBindings() {
         .method("Init", &VictoryManager::Init);
     declare<ConfigDataUtils>("ConfigDataUtils")
         .staticProperty("Instance", [] { return &ConfigDataUtils::Instance(); })
+        .method("setData",
+                [](ConfigDataUtils& self, const std::string& json) { self.setData(nlohmann::json::parse(json)); })
         .method("GetNowTime", &ConfigDataUtils::GetNowTime)
         .method("GetNowDay0Stamp", &ConfigDataUtils::GetNowDay0Stamp)
         .method("GetDateTimeByStamp", [](std::int64_t stamp) {

@@ -41,7 +41,10 @@ void declareServiceBindings() {
                 })
         .method("LoadTemplate", [](const std::string& path) { return SimpleLoader::LoadTemplate(path); })
         .method("InstantiateObject", [](const std::string& path) { return SimpleLoader::InstantiateObject(path); })
-        .method("LoadText", [](const std::string& path) { return SimpleLoader::LoadText(path); });
+        .method("LoadText", [](const std::string& path) { return SimpleLoader::LoadText(path); })
+        .method("Load", [](const std::string& path) { return SimpleLoader::Load<engine::Asset>(path); })
+        .method("LoadAssetWithSubAssets",
+                [](const std::string& path) { return SimpleLoader::LoadAssetWithSubAssets(path); });
     declare<XMLManage>("XMLManage")
         .staticProperty("Instance", [] { return &XMLManage::Instance(); })
         .method("getVal", &XMLManage::getVal)
