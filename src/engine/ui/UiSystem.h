@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Pointer.h"
+#include "engine/world/Component.h"
 
 #include <glm/vec2.hpp>
 
@@ -12,7 +13,6 @@
 
 namespace kelvarra::engine {
 
-class Component;
 class Engine;
 class Input;
 class Object;
