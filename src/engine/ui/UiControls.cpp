@@ -190,9 +190,17 @@ void UiInputField::OnFrame() {
 }
 
 void UiInputField::refreshLabel() {
-    if (UiText* const shown = label.get()) {
-        shown->richText = false;
-        shown->text = focused() ? text + "|" : text;
+    UiText* const shown = label.get();
+    if (shown == nullptr) {
+        return;
+    }
+    shown->richText = false;
+    shown->text = focused() ? text + "|" : text;
+    // A line longer than the label shows its end, where the typing is.
+    const float room = shown->rect().extent().x;
+    while (!shown->text.empty() && shown->preferredSize().x > room) {
+        const std::u32string characters = decodeUtf8(shown->text);
+        shown->text.erase(0, encodeUtf8(characters.front()).size());
     }
 }
 
