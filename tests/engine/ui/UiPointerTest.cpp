@@ -102,6 +102,9 @@ TEST_F(UiPointerTest, TheTopmostTargetTakesTheEventAndTheRestFallToTheWorld) {
     EXPECT_EQ(behind.kinds.size(), 6U);
     filter.refuse = false;
 
+    EXPECT_THAT(m_engine.service<UiSystem>().raycastAll({1060, 540}),
+                ElementsAre(&front.component<UiImage>(), &back.component<UiImage>()));
+
     tap(0, {100, 100});
     EXPECT_THAT(m_field.kinds, ElementsAre(K::Down, K::Up, K::Click));
     EXPECT_EQ(m_field.last.hit, nullptr);
