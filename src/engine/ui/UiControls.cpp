@@ -71,7 +71,11 @@ void UiButton::OnAfterFrame() {
     if (graphic == nullptr) {
         return;
     }
-    graphic->stateTint = !interactable ? kDisabled : pressed() ? kPressed : hovered() ? kHovered : Color::white();
+    // A press that has slid off the button shows it at rest: letting go there will not click.
+    graphic->stateTint = !interactable            ? kDisabled
+                         : pressed() && hovered() ? kPressed
+                         : hovered()              ? kHovered
+                                                  : Color::white();
 }
 
 void UiButton::OnDisable() {

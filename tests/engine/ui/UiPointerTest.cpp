@@ -64,6 +64,8 @@ TEST_F(UiPointerTest, AButtonClicksWhenPressedAndReleasedOverIt) {
     m_input.down(0, {960, 540});
     runFrames();
     m_input.move(0, {1500, 540});
+    runFrames();
+    EXPECT_EQ(look.stateTint, Color::white());
     m_input.up(0, {1500, 540});
     runFrames();
     EXPECT_EQ(clicks, 1);
