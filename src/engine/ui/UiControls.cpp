@@ -163,14 +163,14 @@ void UiInputField::onPointer(PointerEventKind /*kind*/, const PointerData& /*dat
 
 void UiInputField::OnFrame() {
     const bool isFocused = focused();
+    if (isFocused != m_wasFocused) {
+        m_wasFocused = isFocused;
+        askForText(isFocused);
+        refreshLabel();
+    }
     if (!isFocused) {
-        if (m_wasFocused) {
-            m_wasFocused = false;
-            refreshLabel();
-        }
         return;
     }
-    m_wasFocused = true;
     const Input& keys = input();
     const std::string before = text;
     for (const char32_t c : decodeUtf8(keys.text())) {
@@ -188,9 +188,23 @@ void UiInputField::OnFrame() {
     if (keys.pressed(Key::Return)) {
         ui().setFocus(nullptr);
         m_wasFocused = false;
+        askForText(false);
         submitted(text);
     }
     refreshLabel();
+}
+
+void UiInputField::OnDisable() {
+    if (m_wasFocused) {
+        m_wasFocused = false;
+        askForText(false);
+    }
+}
+
+void UiInputField::askForText(bool wanted) {
+    if (InputDevice* const device = Engine::current().findService<InputDevice>()) {
+        device->setTextInput(wanted);
+    }
 }
 
 void UiInputField::refreshLabel() {

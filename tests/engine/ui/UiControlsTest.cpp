@@ -79,6 +79,7 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingWhileFocused) {
     EXPECT_EQ(input.text, "");
     tap(0, {960, 540});
     EXPECT_TRUE(input.focused());
+    EXPECT_TRUE(m_input.textInput); // a phone shows its keyboard
     m_input.type("ab");
     m_input.type("\xe4\xbd\xa0<b>");
     runFrames();
@@ -100,6 +101,7 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingWhileFocused) {
     runFrames();
     EXPECT_EQ(submitted, "ab");
     EXPECT_FALSE(input.focused());
+    EXPECT_FALSE(m_input.textInput);
     EXPECT_EQ(label.text, "ab");
 
     // Longer than its label, the line shows its end.
