@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -129,7 +131,9 @@ int main(int argc, char** argv) {
     engine::Engine engine({.applicationPath = applicationPath(argv[0]), .persistentFolder = dataFolder.string()});
     engine::installRendering(engine);
     window->provideTo(engine);
+    engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
     engine.service<engine::Input>();
+    engine.service<engine::UiSystem>();
     declareGameTypes();
     StartScene::Initialize();
     platform::runMainLoop(engine, *window);

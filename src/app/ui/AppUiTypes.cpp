@@ -1,6 +1,7 @@
 #include "app/ui/AppUiTypes.h"
 
 #include "app/ui/BtnIconTextChange.h"
+#include "app/ui/ButtonView.h"
 #include "app/ui/CanvasAspect.h"
 #include "engine/world/DeclareComponent.h"
 
@@ -14,6 +15,7 @@ void declareAppUiTypes() {
         .field("imgIcon", &BtnIconTextChange::imgIcon)
         .field("lblVal", &BtnIconTextChange::lblVal)
         .method("updateIconText", &BtnIconTextChange::updateIconText);
+    engine::declareComponent<ButtonView>("ButtonView");
 }
 
 } // namespace kelvarra

@@ -65,6 +65,8 @@ public:
     virtual ~InputDevice() = default;
     /// Everything that happened since the last call, oldest first.
     virtual std::vector<InputEvent> poll() = 0;
+    /// Asks for typed text while a text field has the focus: a phone shows its keyboard. A desktop may ignore it.
+    virtual void setTextInput(bool /*wanted*/) {}
 };
 
 } // namespace kelvarra::engine

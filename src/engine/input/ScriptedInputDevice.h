@@ -10,6 +10,7 @@ namespace kelvarra::engine {
 class ScriptedInputDevice final : public InputDevice {
 public:
     std::vector<InputEvent> poll() override { return std::exchange(m_queued, {}); }
+    void setTextInput(bool wanted) override { textInput = wanted; }
 
     void push(InputEvent event) { m_queued.push_back(std::move(event)); }
     void down(int pointer, glm::vec2 position) { push(PointerEvent{PointerEvent::Kind::Down, pointer, position}); }
@@ -19,6 +20,9 @@ public:
     void key(Key key, bool down) { push(KeyEvent{key, down}); }
     void type(std::string text) { push(TextEvent{std::move(text)}); }
     void resize(glm::ivec2 size) { push(ResizeEvent{size}); }
+
+    /// What the last `setTextInput` asked for.
+    bool textInput = false;
 
 private:
     std::vector<InputEvent> m_queued;

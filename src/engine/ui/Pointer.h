@@ -33,7 +33,8 @@ public:
 };
 
 /// A component anywhere in the world that takes the presses, clicks and drags of pointers that went down on no
-/// interface element (enter and exit do not come). The battle camera's drag lives on one.
+/// interface element (enter and exit do not come). The battle camera's drag lives on one. The events come from the
+/// `UiSystem`, which the application starts, as does the first canvas.
 class WorldPointerHandler : public PointerHandler {};
 
 /// Lets a component turn hits on its object, or on those below it, away: they then fall to what lies beneath.

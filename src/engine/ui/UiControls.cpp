@@ -71,7 +71,11 @@ void UiButton::OnAfterFrame() {
     if (graphic == nullptr) {
         return;
     }
-    graphic->stateTint = !interactable ? kDisabled : pressed() ? kPressed : hovered() ? kHovered : Color::white();
+    // A press that has slid off the button shows it at rest: letting go there will not click.
+    graphic->stateTint = !interactable            ? kDisabled
+                         : pressed() && hovered() ? kPressed
+                         : hovered()              ? kHovered
+                                                  : Color::white();
 }
 
 void UiButton::OnDisable() {
@@ -159,14 +163,14 @@ void UiInputField::onPointer(PointerEventKind /*kind*/, const PointerData& /*dat
 
 void UiInputField::OnFrame() {
     const bool isFocused = focused();
+    if (isFocused != m_wasFocused) {
+        m_wasFocused = isFocused;
+        askForText(isFocused);
+        refreshLabel();
+    }
     if (!isFocused) {
-        if (m_wasFocused) {
-            m_wasFocused = false;
-            refreshLabel();
-        }
         return;
     }
-    m_wasFocused = true;
     const Input& keys = input();
     const std::string before = text;
     for (const char32_t c : decodeUtf8(keys.text())) {
@@ -184,15 +188,37 @@ void UiInputField::OnFrame() {
     if (keys.pressed(Key::Return)) {
         ui().setFocus(nullptr);
         m_wasFocused = false;
+        askForText(false);
         submitted(text);
     }
     refreshLabel();
 }
 
+void UiInputField::OnDisable() {
+    if (m_wasFocused) {
+        m_wasFocused = false;
+        askForText(false);
+    }
+}
+
+void UiInputField::askForText(bool wanted) {
+    if (InputDevice* const device = Engine::current().findService<InputDevice>()) {
+        device->setTextInput(wanted);
+    }
+}
+
 void UiInputField::refreshLabel() {
-    if (UiText* const shown = label.get()) {
-        shown->richText = false;
-        shown->text = focused() ? text + "|" : text;
+    UiText* const shown = label.get();
+    if (shown == nullptr) {
+        return;
+    }
+    shown->richText = false;
+    shown->text = focused() ? text + "|" : text;
+    // A line longer than the label shows its end, where the typing is.
+    const float room = shown->rect().extent().x;
+    while (!shown->text.empty() && shown->preferredSize().x > room) {
+        const std::u32string characters = decodeUtf8(shown->text);
+        shown->text.erase(0, encodeUtf8(characters.front()).size());
     }
 }
 

@@ -111,9 +111,12 @@ public:
     bool handles(PointerEventKind kind) const override { return kind == PointerEventKind::Down; }
     void onPointer(PointerEventKind kind, const PointerData& data) override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     void refreshLabel();
+    /// Tells the input device whether typed text is wanted, as the focus comes and goes.
+    static void askForText(bool wanted);
     bool m_wasFocused = false;
 };
 

@@ -11,6 +11,7 @@ namespace kelvarra::engine {
 namespace {
 
 constexpr Color kChosenRow{0.25F, 0.5F, 1, 0.35F};
+constexpr Color kHoveredRow{0.25F, 0.5F, 1, 0.2F};
 /// Of the row's text from its left edge, in interface units.
 constexpr float kRowPadding = 12;
 
@@ -134,10 +135,24 @@ void UiDropdown::buildRows() {
         rect.pivot = {0.5F, 1};
         rect.position = {0, -rowHeight * static_cast<float>(i)};
         rect.size = {0, rowHeight};
-        row.addComponent<UiImage>().color = index == value ? kChosenRow : Color::clear();
-        row.addComponent<UiEventRelay>().add(PointerEventKind::Click, [self = Handle(this), index](const PointerData&) {
+        UiImage& back = row.addComponent<UiImage>();
+        const Color rest = index == value ? kChosenRow : Color::clear();
+        back.color = rest;
+        UiEventRelay& relay = row.addComponent<UiEventRelay>();
+        relay.add(PointerEventKind::Click, [self = Handle(this), index](const PointerData&) {
             if (self) {
                 self->choose(index);
+            }
+        });
+        // The row under the pointer lights up a little.
+        relay.add(PointerEventKind::Enter, [look = Handle(&back)](const PointerData&) {
+            if (look) {
+                look->color = kHoveredRow;
+            }
+        });
+        relay.add(PointerEventKind::Exit, [look = Handle(&back), rest](const PointerData&) {
+            if (look) {
+                look->color = rest;
             }
         });
         Object& caption = Object::create("Text", &row);

@@ -170,12 +170,14 @@ const TextLayout& UiText::layoutFor(Glyphs& glyphs, int pixelSize, glm::vec2 box
 }
 
 glm::vec2 UiText::preferredSize(float width) {
-    Glyphs& glyphs = Engine::current().service<Glyphs>();
     TextStyle style = styleAt(std::max(1, static_cast<int>(std::lround(fontSize))));
     style.shrinkToFit = false;
     style.wrap = wrap && width < 1e8F;
-    const TextLayout layout = layoutText(glyphs, text, style, {width, 1e9F});
-    return layout.size;
+    const glm::vec2 box{width, 1e9F};
+    if (!m_preferred || m_preferred->text != text || !(m_preferred->style == style) || m_preferred->box != box) {
+        m_preferred = Cached{text, style, box, layoutText(Engine::current().service<Glyphs>(), text, style, box)};
+    }
+    return m_preferred->layout.size;
 }
 
 float UiText::advanceWidth() {

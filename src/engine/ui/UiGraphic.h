@@ -98,6 +98,8 @@ private:
         TextLayout layout;
     };
     std::optional<Cached> m_cached;
+    /// The last preferred size, which size fitters ask for every frame.
+    std::optional<Cached> m_preferred;
 };
 
 } // namespace kelvarra::engine

@@ -94,17 +94,35 @@ std::vector<UiCanvas*> UiSystem::screenCanvases() const {
 }
 
 UiGraphic* UiSystem::raycast(glm::vec2 screen) const {
+    UiGraphic* found = nullptr;
+    visitHits(screen, [&found](UiGraphic& graphic) {
+        found = &graphic;
+        return false;
+    });
+    return found;
+}
+
+std::vector<UiGraphic*> UiSystem::raycastAll(glm::vec2 screen) const {
+    std::vector<UiGraphic*> found;
+    visitHits(screen, [&found](UiGraphic& graphic) {
+        found.push_back(&graphic);
+        return true;
+    });
+    return found;
+}
+
+void UiSystem::visitHits(glm::vec2 screen, const std::function<bool(UiGraphic&)>& visitor) const {
     const glm::vec2 size = screenSize();
     for (UiCanvas* const canvas : std::views::reverse(screenCanvases())) {
         const glm::vec2 point = canvas->screenToCanvas(screen, size);
         const std::vector<UiGraphic*> graphics = canvas->graphics();
         for (UiGraphic* const graphic : std::views::reverse(graphics)) {
-            if (graphic->raycastTarget && graphic->hits(point) && filtersAccept(graphic->object(), screen)) {
-                return graphic;
+            if (graphic->raycastTarget && graphic->hits(point) && filtersAccept(graphic->object(), screen) &&
+                !visitor(*graphic)) {
+                return;
             }
         }
     }
-    return nullptr;
 }
 
 bool UiSystem::pointerOverInterface(int pointer) const {

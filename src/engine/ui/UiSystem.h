@@ -3,16 +3,17 @@
 #include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Pointer.h"
+#include "engine/world/Component.h"
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace kelvarra::engine {
 
-class Component;
 class Engine;
 class Input;
 class Object;
@@ -37,6 +38,8 @@ public:
     std::vector<UiCanvas*> screenCanvases() const;
     /// The topmost graphic at a screen point that pointers hit, or null.
     UiGraphic* raycast(glm::vec2 screen) const;
+    /// Every graphic there that pointers hit, from the front back.
+    std::vector<UiGraphic*> raycastAll(glm::vec2 screen) const;
     /// Whether an interface element holds the pointer: it went down on one.
     bool pointerOverInterface(int pointer) const;
     /// Whether a screen point lies on an element that pointers hit, as for the wheel.
@@ -66,6 +69,8 @@ private:
     /// Draws the screen canvases over the cameras once the engine has a renderer.
     void joinRenderer();
     void dispatch();
+    /// Calls `visitor` for each hit graphic from the front back, while it returns true.
+    void visitHits(glm::vec2 screen, const std::function<bool(UiGraphic&)>& visitor) const;
     void pointerDown(int id, glm::vec2 position, Press& press);
     void pointerMoved(int id, glm::vec2 position, glm::vec2 pressPosition, Press& press);
     void pointerUp(int id, glm::vec2 position, glm::vec2 pressPosition, Press& press);

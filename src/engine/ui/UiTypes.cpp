@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/render/Material.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
@@ -81,13 +82,34 @@ void declareGraphics() {
         .field("shadowColor", &WorldText::shadowColor);
 }
 
+/// A signal's `add` for scripts: the listener's number comes back, for `removeListener`.
+template <class Control, class... Parameters>
+auto listenTo(Signal<Parameters...> Control::*signal) {
+    return [signal](Control& control, std::function<void(Parameters...)> listener) {
+        return (control.*signal).add(std::move(listener));
+    };
+}
+
+void declarePointerData() {
+    declare<PointerData>("PointerData")
+        .property("pointer", [](const PointerData& data) { return data.pointer; })
+        .property("position", [](const PointerData& data) { return data.position; })
+        .property("pressPosition", [](const PointerData& data) { return data.pressPosition; })
+        .property("delta", [](const PointerData& data) { return data.delta; })
+        .property("dragging", [](const PointerData& data) { return data.dragging; });
+}
+
 void declareControls() {
-    declareComponent<UiButton>("UiButton").field("interactable", &UiButton::interactable);
+    declareComponent<UiButton>("UiButton")
+        .field("interactable", &UiButton::interactable)
+        .method("onClick", listenTo(&UiButton::clicked))
+        .method("removeListener", [](UiButton& button, int id) { button.clicked.remove(id); });
     declareComponent<UiSlider>("UiSlider")
         .field("value", &UiSlider::value)
         .field("fill", &UiSlider::fill)
         .field("interactable", &UiSlider::interactable)
-        .method("setValue", &UiSlider::setValue);
+        .method("setValue", &UiSlider::setValue)
+        .method("onValueChanged", listenTo(&UiSlider::valueChanged));
     declareComponent<UiDropdown>("UiDropdown")
         .field("options", &UiDropdown::options)
         .field("value", &UiDropdown::value)
@@ -95,18 +117,27 @@ void declareControls() {
         .field("listPicture", &UiDropdown::listPicture)
         .field("listColor", &UiDropdown::listColor)
         .field("visibleRows", &UiDropdown::visibleRows)
-        .method("choose", &UiDropdown::choose);
+        .method("choose", &UiDropdown::choose)
+        .method("onValueChanged", listenTo(&UiDropdown::valueChanged));
     declareComponent<UiInputField>("UiInputField")
         .field("text", &UiInputField::text)
         .field("label", &UiInputField::label)
-        .method("focus", &UiInputField::focus);
-    declareComponent<UiEventRelay>("UiEventRelay");
+        .method("focus", &UiInputField::focus)
+        .method("onValueChanged", listenTo(&UiInputField::textChanged))
+        .method("onSubmit", listenTo(&UiInputField::submitted));
+    declareComponent<UiEventRelay>("UiEventRelay")
+        .method("add",
+                [](UiEventRelay& relay, PointerEventKind kind, std::function<void(PointerData)> callback) {
+                    relay.add(kind, [callback = std::move(callback)](const PointerData& data) { callback(data); });
+                })
+        .method("clear", &UiEventRelay::clear);
     declareComponent<UiJoystick>("UiJoystick")
         .field("background", &UiJoystick::background)
         .field("handle", &UiJoystick::handle)
         .field("dynamic", &UiJoystick::dynamic)
         .property("direction", &UiJoystick::direction)
-        .property("dragging", &UiJoystick::dragging);
+        .property("dragging", &UiJoystick::dragging)
+        .method("onValueChanged", listenTo(&UiJoystick::valueChanged));
 }
 
 } // namespace
@@ -115,6 +146,7 @@ void declareUiTypes() {
     declareEnums();
     declareLayout();
     declareGraphics();
+    declarePointerData();
     declareControls();
 }
 

@@ -1,11 +1,14 @@
+#include "app/AudioManager.h"
 #include "app/ui/AppUiTypes.h"
 #include "app/ui/BtnIconTextChange.h"
+#include "app/ui/ButtonView.h"
 #include "app/ui/CanvasAspect.h"
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputDevice.h"
 #include "engine/ui/FakeDevices.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiSystem.h"
@@ -152,6 +155,36 @@ TEST_F(AppUiTest, AMissingCanvasTemplateIsReportedAndNothingIsAttached) {
     static_cast<void>(instant);
     EXPECT_TRUE(host.children().empty());
     EXPECT_FALSE(m_log.errors().empty());
+}
+
+TEST_F(AppUiTest, AButtonViewAsksTheAudioManagerAtEveryClickOfItsObject) {
+    auto input = std::make_shared<engine::ScriptedInputDevice>();
+    m_engine.provide<engine::InputDevice>(input);
+    screen({1920, 1080});
+    Object& button = Object::create("button", &canvas({1920, 1080}, 0.5F));
+    button.addComponent<engine::UiRect>().size = {200, 100};
+    button.addComponent<engine::UiImage>();
+    engine::UiButton& own = button.addComponent<engine::UiButton>();
+    own.interactable = false; // the sound follows the object's clicks, not the button's
+    int clicks = 0;
+    own.clicked.add([&] { ++clicks; });
+    ButtonView& view = button.addComponent<ButtonView>();
+    ASSERT_NE(view.trigger(), nullptr);
+    view.OnEnable();
+    EXPECT_EQ(button.getComponents<engine::UiEventRelay>().size(), 1U);
+    const auto tap = [&] {
+        input->down(1, {960, 540});
+        input->up(1, {960, 540});
+        runFrames();
+    };
+    // Without a manager the click fails as a null reference, and the engine reports it.
+    tap();
+    EXPECT_EQ(m_log.errors().size(), 1U);
+    Object::create("Audio").addComponent<AudioManager>().setEffectOn(false);
+    tap();
+    EXPECT_TRUE(m_log.errors().empty());
+    EXPECT_EQ(clicks, 0);
+    AudioManager::Am = nullptr;
 }
 
 } // namespace

@@ -21,6 +21,14 @@ TEST_F(UiControlsTest, ADropdownOpensAListAndTakesTheChoice) {
 
     tap(0, {960, 740});
     ASSERT_TRUE(dropdown.open());
+    // The row under the mouse lights up, and goes back as it leaves.
+    const UiImage& high = m_canvas.at("Dropdown List/Panel/Item 2").component<UiImage>();
+    m_input.hover({960, 740 - 30 - 150});
+    runFrames();
+    EXPECT_GT(high.color.a, 0);
+    m_input.hover({960, 740 - 30 - 90});
+    runFrames();
+    EXPECT_EQ(high.color.a, 0);
     // The rows hang below the box, 60 units each: "Medium" is the second.
     tap(0, {960, 740 - 30 - 60 - 30});
     EXPECT_FALSE(dropdown.open());
@@ -71,6 +79,7 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingWhileFocused) {
     EXPECT_EQ(input.text, "");
     tap(0, {960, 540});
     EXPECT_TRUE(input.focused());
+    EXPECT_TRUE(m_input.textInput); // a phone shows its keyboard
     m_input.type("ab");
     m_input.type("\xe4\xbd\xa0<b>");
     runFrames();
@@ -92,13 +101,20 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingWhileFocused) {
     runFrames();
     EXPECT_EQ(submitted, "ab");
     EXPECT_FALSE(input.focused());
+    EXPECT_FALSE(m_input.textInput);
     EXPECT_EQ(label.text, "ab");
 
+    // Longer than its label, the line shows its end.
     tap(0, {960, 540});
-    tap(0, {100, 100}); // a press elsewhere ends the typing
-    m_input.type("c");
+    label.fontSize = 20;
+    m_input.type("cdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     runFrames();
-    EXPECT_EQ(input.text, "ab");
+    EXPECT_EQ(input.text.size(), 62U);
+    EXPECT_EQ(label.text, "xyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ|"); // 40 characters of 10 fill the 400
+    tap(0, {100, 100});                                                // a press elsewhere ends the typing
+    m_input.type("+");
+    runFrames();
+    EXPECT_EQ(input.text.size(), 62U);
 }
 
 TEST_F(UiControlsTest, ASliderFollowsThePointerAlongItsTrack) {

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/reflect/Type.h"
 #include "engine/ui/UiControls.h"
 
 namespace kelvarra::engine {
@@ -64,6 +65,8 @@ TEST_F(UiPointerTest, AButtonClicksWhenPressedAndReleasedOverIt) {
     m_input.down(0, {960, 540});
     runFrames();
     m_input.move(0, {1500, 540});
+    runFrames();
+    EXPECT_EQ(look.stateTint, Color::white());
     m_input.up(0, {1500, 540});
     runFrames();
     EXPECT_EQ(clicks, 1);
@@ -101,6 +104,9 @@ TEST_F(UiPointerTest, TheTopmostTargetTakesTheEventAndTheRestFallToTheWorld) {
     tap(0, {1060, 540});
     EXPECT_EQ(behind.kinds.size(), 6U);
     filter.refuse = false;
+
+    EXPECT_THAT(m_engine.service<UiSystem>().raycastAll({1060, 540}),
+                ElementsAre(&front.component<UiImage>(), &back.component<UiImage>()));
 
     tap(0, {100, 100});
     EXPECT_THAT(m_field.kinds, ElementsAre(K::Down, K::Up, K::Click));
@@ -178,6 +184,29 @@ TEST_F(UiPointerTest, EnterAndExitFollowTheMouseAndTouches) {
     EXPECT_THAT(seen.kinds, ElementsAre(K::Enter, K::Exit));
     tap(4, {960, 540});
     EXPECT_THAT(seen.kinds, ElementsAre(K::Enter, K::Exit, K::Enter, K::Down, K::Up, K::Click, K::Exit));
+}
+
+TEST_F(UiPointerTest, ScriptsListenToControlsAndRelays) {
+    Object& ok = image(m_canvas, "ok", {0.5F, 0.5F}, {}, {200, 100});
+    UiButton& button = ok.addComponent<UiButton>();
+    UiEventRelay& relay = ok.addComponent<UiEventRelay>();
+    const Type* const buttonType = Type::named("UiButton");
+    const Type* const relayType = Type::named("UiEventRelay");
+    ASSERT_NE(buttonType, nullptr);
+    ASSERT_NE(relayType, nullptr);
+    int clicks = 0;
+    std::vector<glm::vec2> downs;
+    const Value id = (*buttonType->findMethod("onClick"))(
+        std::array{toValue(&button), toValue(std::function<void()>([&] { ++clicks; }))});
+    (*relayType->findMethod("add"))(std::array{
+        toValue(&relay), toValue(PointerEventKind::Down),
+        toValue(std::function<void(PointerData)>([&](const PointerData& data) { downs.push_back(data.position); }))});
+    tap(0, {960, 540});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(downs, ElementsAre(glm::vec2(960, 540)));
+    (*buttonType->findMethod("removeListener"))(std::array{toValue(&button), id});
+    tap(0, {960, 540});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
