@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
+#include "platform/java/DesktopJavaBridge.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     engine::installRendering(engine);
     window->provideTo(engine);
     engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
+    engine.provide<engine::JavaBridge>(std::make_shared<platform::DesktopJavaBridge>());
     engine.service<engine::Input>();
     engine.service<engine::UiSystem>();
     declareGameTypes();
