@@ -5,6 +5,9 @@
 #include "app/SDKManager.h"
 #include "app/StartAppUI.h"
 #include "app/bindings/Bindings.h"
+#include "app/looks/LightmapAutoLoad.h"
+#include "app/looks/ShaderRecover.h"
+#include "app/looks/ShowVersion.h"
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "app/ui/AppUiTypes.h"
@@ -17,6 +20,9 @@ void declareGameTypes() {
     engine::declareComponent<DownloadMgr>("DownloadMgr");
     engine::declareComponent<StartAppUI>("StartAppUI");
     engine::declareComponent<HeartBeat>("HeartBeat").field("bStart", &HeartBeat::bStart);
+    engine::declareComponent<ShaderRecover>("ShaderRecover").field("m_bIsRecovered", &ShaderRecover::m_bIsRecovered);
+    engine::declareComponent<LightmapAutoLoad>("LightmapAutoLoad");
+    engine::declareComponent<ShowVersion>("ShowVersion");
     declareScreenHosts();
     declareSDKManager();
     declareBindings();

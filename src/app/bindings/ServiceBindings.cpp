@@ -1,5 +1,6 @@
 #include "app/adaptors/HostInterfaces.h"
 #include "app/bindings/Bindings.h"
+#include "app/looks/StringUtils.h"
 #include "app/services/AppTools.h"
 #include "app/services/GameConfig.h"
 #include "app/services/GameUtility.h"
@@ -11,6 +12,7 @@
 #include "app/services/update/VersionConfig.h"
 #include "app/services/update/VersionMgr.h"
 #include "engine/reflect/Declare.h"
+#include "engine/ui/UiGraphic.h"
 
 namespace kelvarra {
 
@@ -60,6 +62,7 @@ void declareServiceBindings() {
     declare<DownloadMgr, engine::Component>("DownloadMgr")
         .staticProperty("instance", [] { return &DownloadMgr::instance(); })
         .method("getDownProgress", &DownloadMgr::getDownProgress);
+    declare<StringUtils>("StringUtils").method("getTotalLength", &StringUtils::getTotalLength);
     declare<RoutineManager>("RoutineManager").method("DoRoutine", [](const std::shared_ptr<Enumerator>& steps) {
         RoutineManager::DoRoutine(runEnumerator(steps));
     });

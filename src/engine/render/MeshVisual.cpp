@@ -102,15 +102,16 @@ std::optional<Bounds> MeshVisual::bounds() const {
     return box;
 }
 
-void SavedLightmaps::OnStart() {
+void SavedLightmaps::apply(std::size_t start) const {
+    const auto& entries = service<SceneLightmaps>().entries;
     for (std::size_t i = 0; i < visuals.size() && i < indices.size(); ++i) {
         const int index = indices[i];
-        if (!visuals[i] || index < 0 || static_cast<std::size_t>(index) >= lightmaps.size()) {
+        if (!visuals[i] || index < 0 || start + static_cast<std::size_t>(index) >= entries.size()) {
             log::warning("\"" + object().name() + "\" has no lightmap " + std::to_string(index) + " for mesh " +
                          std::to_string(i));
             continue;
         }
-        visuals[i]->lightmap = lightmaps[static_cast<std::size_t>(index)].far;
+        visuals[i]->lightmap = entries[start + static_cast<std::size_t>(index)].far;
     }
 }
 

@@ -40,14 +40,21 @@ struct LightmapPictures {
     std::shared_ptr<PictureAsset> far;
 };
 
-/// Gives each of its meshes the far picture of the lightmap that its index names, when it starts.
+/// The lightmaps that the loaded scenes draw with, in the order they were installed. Entries are never removed, so an
+/// index once handed out stays good for the process.
+struct SceneLightmaps {
+    std::vector<LightmapPictures> entries;
+};
+
+/// The saved lighting of a scene's meshes: the lightmaps it brings, and for each mesh the index of its own among them.
 class SavedLightmaps final : public Component {
 public:
     std::vector<LightmapPictures> lightmaps;
     std::vector<Handle<MeshVisual>> visuals;
     std::vector<int> indices;
 
-    void OnStart() override;
+    /// Gives each mesh the far picture of the scene's entry `start` + its index.
+    void apply(std::size_t start) const;
 };
 
 } // namespace kelvarra::engine

@@ -152,6 +152,8 @@ TEST_P(WorldVisualsTest, SavedLightingMultipliesItsMeshes) {
     saved.lightmaps = {{nullptr, picture("Res/Test/red.png")}, {nullptr, picture("Res/Test/grey.png")}};
     saved.visuals = {&plane};
     saved.indices = {1};
+    engine::service<engine::SceneLightmaps>().entries = {{}, {}, saved.lightmaps[0], saved.lightmaps[1]};
+    saved.apply(2);
     runFrames();
     EXPECT_TRUE(near(at(camera, {0, 0, 0}), {128, 128, 128, 255}));
 }
