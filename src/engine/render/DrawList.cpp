@@ -53,6 +53,21 @@ void DrawList::clipFrom(std::size_t first, glm::ivec4 clip) {
     }
 }
 
+void DrawList::addList(const SortKey& key, const DrawList& other) {
+    const auto base = static_cast<std::uint32_t>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end());
+    for (const Piece& piece : other.m_pieces) {
+        Piece added = piece;
+        added.key = key;
+        added.sequence = static_cast<std::uint32_t>(m_pieces.size());
+        added.firstIndex = static_cast<std::uint32_t>(m_indices.size());
+        for (std::uint32_t i = 0; i < piece.indexCount; ++i) {
+            m_indices.push_back(base + other.m_indices[piece.firstIndex + i]);
+        }
+        m_pieces.push_back(added);
+    }
+}
+
 void DrawList::sort() {
     std::ranges::sort(m_pieces, [](const Piece& left, const Piece& right) {
         return std::tie(left.key.pass, left.key.layer, left.key.order, left.sequence) <

@@ -60,6 +60,10 @@ public:
     /// Clips every piece from the `first` on to `clip`, as a camera does to its viewport.
     void clipFrom(std::size_t first, glm::ivec4 clip);
 
+    /// Adds the pieces of `other`, in its present order, under `key`, each keeping its clip. This is how a list drawn
+    /// apart, such as a camera shown inside the interface, takes the place of one piece among the others.
+    void addList(const SortKey& key, const DrawList& other);
+
     /// Puts the pieces in drawing order; stable, so equal keys keep the order of adding.
     void sort();
 

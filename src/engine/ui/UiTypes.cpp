@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/render/Material.h"
+#include "engine/ui/UiCameraView.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
@@ -57,6 +58,7 @@ void declareGraphics() {
         .field("fill", &UiImage::fill)
         .field("fillAmount", &UiImage::fillAmount)
         .method("setNativeSize", &UiImage::setNativeSize);
+    declareComponent<UiCameraView, UiGraphic>("UiCameraView").field("camera", &UiCameraView::camera);
     declareComponent<UiText, UiGraphic>("UiText")
         .field("text", &UiText::text)
         .field("fontSize", &UiText::fontSize)

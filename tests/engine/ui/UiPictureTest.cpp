@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Glyphs.h"
+#include "engine/ui/UiCameraView.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
@@ -374,6 +375,23 @@ TEST_F(UiPictureTest, ImagesTakeTheirNativeSizeKeepTheirShapeAndTurnGrey) {
     EXPECT_NEAR(face.r, face.g, 3);
     EXPECT_NEAR(face.g, face.b, 3);
     EXPECT_GT(face.r, 150);
+}
+
+TEST_F(UiPictureTest, ACameraShownInTheInterfaceDrawsInItsPlaceAndStaysInItsRectangle) {
+    auto& hidden = Object::create("minimap").addComponent<engine::Camera>();
+    hidden.onScreen = false;
+    hidden.background = Color{0, 1, 0, 1};
+    image(m_canvas, "panel", {0.5F, 0.5F}, {}, {1920, 1080}, kPanel);
+    UiImage& frame = image(m_canvas, "frame", {0.5F, 0.5F}, {}, {440, 340}, kButton);
+    auto& view = element(frame.object(), "view", {0.5F, 0.5F}, {}, {400, 300}).addComponent<engine::UiCameraView>();
+    view.camera = &hidden;
+    image(m_canvas, "cover", {0.5F, 0.5F}, {150, 0}, {100, 100}, Color::white());
+    runFrames();
+    savePicture("ui-camera-view");
+
+    EXPECT_TRUE(near(pixel(screenOf(view.object())), {0, 255, 0, 255})) << "over the panel and the frame";
+    EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.02F, 0.5F}) - glm::ivec2(12, 0)), bytes(kButton)));
+    EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.88F, 0.5F})), {255, 255, 255, 255})) << "under what follows";
 }
 
 } // namespace
