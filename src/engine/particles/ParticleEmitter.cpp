@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/render/Pictures.h"
 #include "engine/world/Object.h"
 
@@ -122,8 +124,9 @@ void ParticleEmitter::draw(RenderContext& context) {
     float scale = 1;
     const glm::mat4 emitterToWorld = placement(scale);
     const float typicalPixels = std::max(startSize.most, startSize.least) * scale * context.pixelsPerUnit;
-    const Picture* const image = picture.empty() ? Engine::current().service<SoftDot>().picture(context.pictures)
-                                                 : context.pictures.get(picture, typicalPixels);
+    const std::shared_ptr<PictureAsset>& shown = material && material->picture ? material->picture : picture;
+    const Picture* const image = shown ? context.pictures.get(shown->path(), typicalPixels)
+                                       : Engine::current().service<SoftDot>().picture(context.pictures);
     if (image == nullptr) {
         return;
     }

@@ -10,6 +10,8 @@
 
 namespace kelvarra::engine {
 
+class PictureAsset;
+
 /// A number drawn anew for each particle, uniformly between the two; written as one number or `[least, most]`.
 struct FloatRange {
     float least = 0;
@@ -33,7 +35,8 @@ enum class ParticleScaling : unsigned char { Hierarchy, Local };
 
 /// Everything a template sets on an emitter. Times are seconds, sizes and distances world units.
 struct ParticleSettings {
-    std::string picture;
+    /// None: a soft dot. A material's picture stands in its place.
+    std::shared_ptr<PictureAsset> picture;
     float duration = 1;
     float delay = 0;
     bool loop = false;

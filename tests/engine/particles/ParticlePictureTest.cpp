@@ -1,3 +1,4 @@
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/reflect/Json.h"
@@ -85,6 +86,33 @@ TEST_F(ParticlePictureTest, PlayAndStopReachTheEmittersBelowAndDoneDestroys) {
     EXPECT_GT(top.particleCount(), 0U); // what was emitted lives out
     runFrames(40);
     EXPECT_EQ(top.particleCount(), 0U);
+}
+
+TEST_F(ParticlePictureTest, ATemplateSetsEveryKindOfField) {
+    addAsset("Res/Test/twinkle.png", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+      <circle cx="50" cy="50" r="40" fill="#fff"/></svg>)");
+    addAsset("Res/Test/sparks.object", R"({"components": {"ParticleEmitter": {
+      "picture": "Res/Test/twinkle.png", "color": "#ffe66b", "burst": 12, "shape": "Dome", "shapeRadius": 0.1,
+      "lifetime": [0.3, 0.55], "startSpeed": [2, 4], "drag": 3, "startSize": [0.25, 0.5], "sizeOverLife": [1, 0.3],
+      "colorOverLife": [[0, "#fff"], [0.55, "#fff"], [1, "#ffffff00", "Linear"]], "facing": "Velocity",
+      "velocity": [0, 0.8, 0], "scaling": "Local", "startSize3D": [1, 2, 1], "sortingOrder": 600}}})");
+    engine::Object* const sparks =
+        m_engine.assets().find<engine::ObjectTemplate>("Res/Test/sparks.object")->instantiate();
+    ASSERT_NE(sparks, nullptr);
+    const auto& emitter = sparks->component<engine::ParticleEmitter>();
+    EXPECT_EQ(emitter.shape, engine::EmitterShape::Dome);
+    EXPECT_EQ(emitter.facing, engine::ParticleFacing::Velocity);
+    EXPECT_EQ(emitter.scaling, engine::ParticleScaling::Local);
+    EXPECT_EQ(emitter.lifetime, engine::FloatRange(0.3F, 0.55F));
+    EXPECT_EQ(emitter.drag, 3);
+    ASSERT_EQ(emitter.colorOverLife.keys.size(), 3U);
+    EXPECT_EQ(emitter.colorOverLife.keys[2].ease, engine::Ease::Linear);
+    EXPECT_FLOAT_EQ(emitter.sizeOverLife.at(0.5F), 0.65F);
+    ASSERT_TRUE(emitter.picture);
+    runFrames(3);
+    EXPECT_EQ(emitter.particleCount(), 12U);
+    savePicture("particles-template");
+    EXPECT_THAT(m_log.errors(), testing::IsEmpty());
 }
 
 } // namespace
