@@ -21,7 +21,7 @@ TEST_F(RosterFiguresTest, EveryFigureOfTheRosterPoses) {
             m_engine.assets().add({path.ends_with(".svg") ? path.substr(0, path.size() - 4) + ".png" : path, bytes});
         }
     }
-    const std::string recipe = "recipes/waiting/figures.lua";
+    const std::string recipe = "recipes/figures.lua";
     const packer::Files made = packer::runRecipe(recipe, sources.at(recipe), sources);
     std::vector<std::string> skeletons;
     for (const auto& [path, bytes] : made) {
