@@ -5,6 +5,9 @@
 #include "engine/world/DeclareComponent.h"
 #include "engine/world/Object.h"
 
+#include <glm/common.hpp>
+
+#include <limits>
 #include <stdexcept>
 
 namespace kelvarra::engine {
@@ -12,6 +15,8 @@ namespace {
 
 /// Skeleton units to a world unit.
 constexpr float kUnitsPerWorldUnit = 100;
+/// How far the parts of a figure reach beyond its bones, in skeleton units: a weapon on a hand, a head on a neck.
+constexpr float kPartRoom = 90;
 
 /// Moves every running skeleton visual on, in the animation phase.
 class SkeletonAnimator {
@@ -143,6 +148,28 @@ void SkeletonVisual::draw(RenderContext& context) {
     }
     m_drawing.draw(*m_state, *atlas, context.pictures, context.list, sortKey(context, transform().position()),
                    placementFor(context), tint(), effectiveShader());
+}
+
+std::optional<Bounds> SkeletonVisual::bounds() const {
+    if (!m_state || m_state->bonePoses().empty()) {
+        return std::nullopt;
+    }
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Affine& bone : m_state->bonePoses()) {
+        low = glm::min(low, glm::vec2(bone.tx, bone.ty));
+        high = glm::max(high, glm::vec2(bone.tx, bone.ty));
+    }
+    low -= kPartRoom;
+    high += kPartRoom;
+    const glm::mat4& toWorld = transform().matrix();
+    Bounds box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    for (const glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+        const glm::vec3 world = toWorld * glm::vec4(corner / kUnitsPerWorldUnit, 0, 1);
+        box.min = glm::min(box.min, world);
+        box.max = glm::max(box.max, world);
+    }
+    return box;
 }
 
 float SkeletonVisual::shadowWidth() const {

@@ -38,6 +38,8 @@ public:
     void advance(float seconds);
 
     void draw(RenderContext& context) override;
+    /// Around the bones of this frame's pose, with room for the parts on them.
+    std::optional<Bounds> bounds() const override;
     float shadowWidth() const override;
 
     void OnCreate() override;

@@ -90,5 +90,16 @@ TEST_F(SkeletonVisualTest, EventsReachListenersInTheAnimationPhase) {
     EXPECT_EQ(visual.state().current(0), nullptr); // the knight has no "strike"
 }
 
+TEST_F(SkeletonVisualTest, AFigureOutOfViewIsNotDrawn) {
+    auto& near = placeKnight(m_engine.assets(), {-8.5F, -3, 0}, "blue");
+    auto& far = placeKnight(m_engine.assets(), {14, -3, 0}, "red");
+    runFrames(1);
+    EXPECT_TRUE(near.visible());
+    EXPECT_FALSE(far.visible());
+    const auto box = near.bounds();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->min.y, -3 - 0.9F * 3, 0.1F); // the feet, less the room for parts, three times the size
+}
+
 } // namespace
 } // namespace kelvarra::test
