@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Visual.h"
 #include "engine/tween/Keys.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/world/Transform.h"
 
 namespace kelvarra::engine {
@@ -68,6 +69,10 @@ TweenHandle Tweens::localMove(Transform& target, const glm::vec3& to, float seco
 }
 
 TweenHandle Tweens::fade(Visual& target, float alpha, float seconds) {
+    return fade(target, target.color, alpha, seconds);
+}
+
+TweenHandle Tweens::fade(UiGraphic& target, float alpha, float seconds) {
     return fade(target, target.color, alpha, seconds);
 }
 

@@ -13,6 +13,7 @@ namespace kelvarra::engine {
 
 class Engine;
 class Transform;
+class UiGraphic;
 class Visual;
 
 /// Runs every tween in the animation phase, after the routines. The engine's service: `engine.service<Tweens>()`.
@@ -30,7 +31,9 @@ public:
     TweenHandle localMove(Transform& target, const glm::vec3& to, float seconds);
     /// The alpha of a visual's colour.
     TweenHandle fade(Visual& target, float alpha, float seconds);
-    /// The alpha of a colour that `owner` holds, such as an interface graphic's.
+    /// The alpha of an interface graphic's colour.
+    TweenHandle fade(UiGraphic& target, float alpha, float seconds);
+    /// The alpha of a colour that `owner` holds.
     TweenHandle fade(const Mortal& owner, Color& colour, float alpha, float seconds);
     /// A colour that `owner` holds, channel by channel.
     TweenHandle colour(const Mortal& owner, Color& colour, const Color& to, float seconds);

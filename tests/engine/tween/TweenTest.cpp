@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 
@@ -135,6 +136,22 @@ TEST_F(TweenTest, SequencesRunStepsInTurnAndSideBySide) {
     step(30);
     EXPECT_THAT(calls, testing::ElementsAre("moved", "moved", "done"));
     EXPECT_THAT(box.transform().localPosition().y, FloatNear(1, 1e-4));
+}
+
+TEST_F(TweenTest, FadesTakeTheAlphaOfAGraphicOrAnyColour) {
+    Object& label = Object::create("label");
+    UiImage& image = label.addComponent<UiImage>();
+    image.color = {1, 0, 0, 1};
+    tweens().fade(image, 0, 1)->setEase(Ease::Linear);
+    Color glow{0, 0, 1, 0};
+    tweens().colour(label.transform(), glow, {1, 1, 1, 1}, 1)->setEase(Ease::Linear);
+    step(5);
+    EXPECT_THAT(image.color.a, FloatNear(0.5F, 1e-4));
+    EXPECT_EQ(image.color.r, 1);
+    EXPECT_THAT(glow.r, FloatNear(0.5F, 1e-4));
+    EXPECT_EQ(glow.b, 1);
+    step(5);
+    EXPECT_EQ(image.color.a, 0);
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
