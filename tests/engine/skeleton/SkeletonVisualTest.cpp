@@ -90,6 +90,17 @@ TEST_F(SkeletonVisualTest, EventsReachListenersInTheAnimationPhase) {
     EXPECT_EQ(visual.state().current(0), nullptr); // the knight has no "strike"
 }
 
+TEST_F(SkeletonVisualTest, ASteadyAnimationMakesNoNewTextures) {
+    placeKnight(m_engine.assets(), {-2, -3, 0}, "blue", "slam");
+    placeKnight(m_engine.assets(), {2, -3, 0}, "red", "run");
+    runFrames(70, 1.0F / 60); // a whole cycle of each, which makes every size the parts are drawn at
+    const int made = m_graphics->texturesMade;
+    const int rasterised = m_graphics->drawingsRasterised;
+    runFrames(120, 1.0F / 60);
+    EXPECT_EQ(m_graphics->texturesMade, made);
+    EXPECT_EQ(m_graphics->drawingsRasterised, rasterised);
+}
+
 TEST_F(SkeletonVisualTest, AFigureOutOfViewIsNotDrawn) {
     auto& near = placeKnight(m_engine.assets(), {-8.5F, -3, 0}, "blue");
     auto& far = placeKnight(m_engine.assets(), {14, -3, 0}, "red");

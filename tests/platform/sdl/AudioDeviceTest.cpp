@@ -1,3 +1,5 @@
+#include "engine/assets/Package.h"
+#include "engine/core/Files.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/LogCapture.h"
 
@@ -5,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace kelvarra::test {
 namespace {
@@ -80,6 +83,27 @@ TEST(AudioDeviceTest, APlayedClipSoundsUntilStopped) {
     audio.freeClip(clip); // halts what plays it
     EXPECT_FALSE(audio.playing(once));
     EXPECT_EQ(audio.play(clip, 1, false), 0U);
+}
+
+TEST(AudioDeviceTest, TheGamesSoundsDecode) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SdlAudio audio;
+    ASSERT_TRUE(audio.audible());
+    const std::filesystem::path packed = std::filesystem::path(KELVARRA_BINARY_DIR) / "kelvarra!assets/res/music";
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(packed)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const engine::PackageContent content = engine::PackageContent::decode(*engine::files::read(entry.path()));
+        if (content.path.ends_with(".wav") || content.path.ends_with(".ogg")) {
+            const engine::ClipId clip = audio.loadClip(bytesOf(content.bytes));
+            EXPECT_NE(clip, 0U) << content.path;
+            EXPECT_GT(audio.clipLength(clip), 0.01F) << content.path;
+            ++sounds;
+        }
+    }
+    EXPECT_GE(sounds, 10);
 }
 
 } // namespace
