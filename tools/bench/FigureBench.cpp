@@ -76,7 +76,9 @@ void figuresAndParticles(benchmark::State& state) {
     const auto atlas = engine.assets().find<engine::SkeletonAtlas>("Res/Bench/knight_Atlas.asset");
     for (int i = 0; i < 200; ++i) {
         engine::Object& figure = engine::Object::create("figure");
-        figure.transform().setPosition({static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20 - 5)});
+        const int column = i % 20;
+        const int row = i / 20;
+        figure.transform().setPosition({static_cast<float>(column - 10), 0, static_cast<float>(row - 5)});
         figure.transform().setLocalEulerAngles({40, 0, 0});
         auto& visual = figure.addComponent<engine::SkeletonVisual>();
         visual.atlas = atlas;
