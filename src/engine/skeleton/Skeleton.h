@@ -73,7 +73,8 @@ public:
     const SkinData* skin() const { return m_skin; }
     const Palette& palette() const;
 
-    /// Replaces what plays on `track`. Throws std::invalid_argument for an unknown animation.
+    /// Replaces what plays on `track` (0 to 15; later tracks override the channels they key). Throws
+    /// std::invalid_argument for an unknown animation.
     std::shared_ptr<TrackEntry> setAnimation(int track, std::string_view name, bool loop);
     /// Plays after what is on `track` completes, `delay` seconds later; at once when the track is empty.
     std::shared_ptr<TrackEntry> queue(int track, std::string_view name, bool loop, float delay = 0);

@@ -101,6 +101,28 @@ TEST_F(SkeletonVisualTest, ASteadyAnimationMakesNoNewTextures) {
     EXPECT_EQ(m_graphics->drawingsRasterised, rasterised);
 }
 
+TEST_F(SkeletonVisualTest, APoseDrawsIntoARectangleAsAGraphicWould) {
+    // One skeleton unit to an interface pixel, feet at the middle of the rectangle's bottom edge.
+    const glm::vec4 rect{100, 50, 200, 300};
+    engine::Skeleton figure(m_engine.assets().find<engine::SkeletonData>("Res/Test/knight.skeleton"));
+    figure.setAnimation(0, "run", true);
+    figure.update(0.2F);
+    const engine::FigurePlacement placement{
+        [rect](float x, float y) { return glm::vec2(rect.x + rect.z / 2 + x, rect.y + rect.w - y); }, 1};
+    engine::DrawList list;
+    engine::SkeletonDrawing drawing;
+    drawing.draw(figure, *m_engine.assets().find<engine::SkeletonAtlas>("Res/Test/knight_Atlas.asset"),
+                 m_engine.service<engine::Pictures>(), list, {}, placement, engine::Color::white(),
+                 engine::Shader::Alpha);
+    EXPECT_EQ(list.pieces().size(), 8U);
+    for (const engine::Vertex& vertex : list.vertices()) {
+        EXPECT_GE(vertex.position.x, rect.x);
+        EXPECT_LE(vertex.position.x, rect.x + rect.z);
+        EXPECT_GE(vertex.position.y, rect.y);
+        EXPECT_LE(vertex.position.y, rect.y + rect.w + 20); // each part's picture keeps a margin round it
+    }
+}
+
 TEST_F(SkeletonVisualTest, AFigureOutOfViewIsNotDrawn) {
     auto& near = placeKnight(m_engine.assets(), {-8.5F, -3, 0}, "blue");
     auto& far = placeKnight(m_engine.assets(), {14, -3, 0}, "red");
