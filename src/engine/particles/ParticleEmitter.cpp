@@ -24,10 +24,13 @@ public:
     explicit ParticleRunner(Engine& engine) {
         engine.on(Phase::Animation, [this, &engine] {
             const float seconds = engine.time().delta();
-            // An emitter that finishes destroys its object at the end of the frame, so the list holds still.
+            // An emitter that finishes destroys its object at the end of the frame, so the list holds still. One
+            // switched off, as fog does, goes on; one on an inactive object waits.
             for (std::size_t i = 0; i < m_emitters.size(); ++i) {
                 ParticleEmitter* const emitter = m_emitters[i];
-                log::guarded([&] { emitter->advance(seconds); });
+                if (emitter->object().activeInHierarchy()) {
+                    log::guarded([&] { emitter->advance(seconds); });
+                }
             }
         });
     }
@@ -72,11 +75,11 @@ glm::vec2 turned(const glm::vec2& vector, float cosine, float sine) {
 
 } // namespace
 
-void ParticleEmitter::OnEnable() {
+void ParticleEmitter::OnCreate() {
     Engine::current().service<ParticleRunner>().add(this);
 }
 
-void ParticleEmitter::OnDisable() {
+void ParticleEmitter::OnDestroy() {
     Engine::current().service<ParticleRunner>().remove(this);
 }
 

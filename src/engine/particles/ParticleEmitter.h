@@ -23,9 +23,9 @@ public:
 
     void draw(RenderContext& context) override;
 
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     /// The emitter's place without its scale, and the factor that its scaling setting takes.

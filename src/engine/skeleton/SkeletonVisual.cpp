@@ -24,10 +24,13 @@ public:
     explicit SkeletonAnimator(Engine& engine) {
         engine.on(Phase::Animation, [this, &engine] {
             const float seconds = engine.time().delta();
-            // Listeners of events may add or remove visuals, so the list is walked by index.
+            // Listeners of events may add or remove visuals, so the list is walked by index. A visual switched off,
+            // as fog does, goes on moving and raising its events; one on an inactive object waits.
             for (std::size_t i = 0; i < m_visuals.size(); ++i) {
                 SkeletonVisual* const visual = m_visuals[i];
-                log::guarded([&] { visual->advance(seconds); });
+                if (visual->object().activeInHierarchy()) {
+                    log::guarded([&] { visual->advance(seconds); });
+                }
             }
         });
     }
@@ -50,16 +53,13 @@ Skeleton& SkeletonVisual::state() {
 
 void SkeletonVisual::OnCreate() {
     m_created = true;
+    Engine::current().service<SkeletonAnimator>().add(this);
     if (skeleton) {
         makeState();
     }
 }
 
-void SkeletonVisual::OnEnable() {
-    Engine::current().service<SkeletonAnimator>().add(this);
-}
-
-void SkeletonVisual::OnDisable() {
+void SkeletonVisual::OnDestroy() {
     Engine::current().service<SkeletonAnimator>().remove(this);
 }
 

@@ -43,8 +43,7 @@ public:
     float shadowWidth() const override;
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class SkeletonParts;

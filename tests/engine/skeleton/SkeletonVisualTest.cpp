@@ -90,6 +90,16 @@ TEST_F(SkeletonVisualTest, EventsReachListenersInTheAnimationPhase) {
     EXPECT_EQ(visual.state().current(0), nullptr); // the knight has no "strike"
 }
 
+TEST_F(SkeletonVisualTest, AFigureSwitchedOffMovesOnButOneInactiveWaits) {
+    auto& hidden = placeKnight(m_engine.assets(), {0, 0, 0}, "blue", "run");
+    auto& away = placeKnight(m_engine.assets(), {2, 0, 0}, "red", "run");
+    hidden.setEnabled(false); // as the fog hides it
+    away.object().setActive(false);
+    runFrames(16, 1.0F / 64);
+    EXPECT_NEAR(hidden.state().current(0)->time, 0.25F, 1e-4);
+    EXPECT_EQ(away.state().current(0)->time, 0);
+}
+
 TEST_F(SkeletonVisualTest, ASteadyAnimationMakesNoNewTextures) {
     placeKnight(m_engine.assets(), {-2, -3, 0}, "blue", "slam");
     placeKnight(m_engine.assets(), {2, -3, 0}, "red", "run");
