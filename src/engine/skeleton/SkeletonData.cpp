@@ -124,7 +124,12 @@ SkeletonData::SkeletonData(Value source) : m_source(std::move(source)) {
     m_shadow = numberAt(record, "shadow", 0);
     readPalette(record.find("palette"), m_palette);
     readBones(record.find("bones"));
-    readSlots(record.find("slots"), record.find("parts"));
+    const bool bonesDeclared = !m_bones.empty();
+    if (!bonesDeclared) {
+        // Parts need a bone to hang on; a figure of parts alone stands on one at its feet.
+        m_bones.push_back({"root"});
+    }
+    readSlots(record.find("slots"), record.find("parts"), bonesDeclared);
     readSkins(record.find("skins"));
     readAnimations(record.find("animations"));
 }
@@ -186,7 +191,7 @@ void SkeletonData::readBones(const Value* bones) {
     }
 }
 
-void SkeletonData::readSlots(const Value* slots, const Value* parts) {
+void SkeletonData::readSlots(const Value* slots, const Value* parts, bool bonesDeclared) {
     const auto addSlot = [this](const std::string& name) -> SlotData& {
         const int existing = findSlot(name);
         if (existing >= 0) {
@@ -206,7 +211,7 @@ void SkeletonData::readSlots(const Value* slots, const Value* parts) {
                     if (slot.bone < 0) {
                         throw std::invalid_argument("there is no bone \"" + textOf(*bone) + "\"");
                     }
-                } else if (findBone(name) < 0 && !m_bones.empty()) {
+                } else if (findBone(name) < 0 && bonesDeclared) {
                     throw std::invalid_argument("there is no bone of that name");
                 }
                 slot.order = static_cast<int>(numberAt(fields, "order", 0));

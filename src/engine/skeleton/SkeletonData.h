@@ -102,7 +102,8 @@ public:
 
 private:
     void readBones(const Value* bones);
-    void readSlots(const Value* slots, const Value* parts);
+    /// Without declared bones, every slot hangs on the one root.
+    void readSlots(const Value* slots, const Value* parts, bool bonesDeclared);
     void readSkins(const Value* skins);
     void readAnimations(const Value* animations);
     std::shared_ptr<AnimationData> readAnimation(const std::string& name, const Value& source) const;

@@ -125,6 +125,15 @@ TEST_F(SkeletonTest, MalformedSkeletonsAreRefusedWithTheirKey) {
     }
 }
 
+TEST_F(SkeletonTest, PartsWithoutBonesStandAtTheFeet) {
+    Skeleton skeleton(load("Res/flat.skeleton", R"({"parts": {"badge": "star"}, "slots": {"glow": {"order": 1}}})"));
+    std::vector<Skeleton::DrawnPart> parts;
+    skeleton.collectParts(parts);
+    ASSERT_EQ(parts.size(), 1U);
+    EXPECT_EQ(*parts[0].part, "star");
+    EXPECT_EQ(parts[0].placement.tx, 0);
+}
+
 TEST_F(SkeletonTest, KeysEaseTowardTheirKeyAndBareValuesSpreadEvenly) {
     Skeleton skeleton = rig();
     skeleton.setAnimation(0, "run", true);
