@@ -14,6 +14,8 @@ namespace {
 
 /// More cycles than this in one update only happen for a cycle of no length.
 constexpr int kMostCyclesPerUpdate = 16;
+/// Seconds.
+constexpr float kShortestCycle = 0.01F;
 
 glm::vec3 anyDirection() {
     const float z = random::between(-1, 1);
@@ -108,6 +110,8 @@ void ParticleSimulation::update(const ParticleSettings& settings, float seconds,
         return;
     }
     float left = step;
+    // A cycle of no length would begin again and again within one frame.
+    const float duration = std::max(settings.duration, kShortestCycle);
     if (!m_emitting) {
         m_emitting = true;
         m_cycles = 1;
@@ -115,14 +119,14 @@ void ParticleSimulation::update(const ParticleSettings& settings, float seconds,
         emit(settings, settings.burst, emitterToWorld, scale);
     }
     for (int cycles = 0; left > 0 && cycles < kMostCyclesPerUpdate; ++cycles) {
-        const float within = std::min(left, settings.duration - m_cycleTime);
+        const float within = std::min(left, duration - m_cycleTime);
         m_owed += settings.rate * std::max(within, 0.0F);
         const auto owed = static_cast<int>(m_owed);
         m_owed -= static_cast<float>(owed);
         emit(settings, owed, emitterToWorld, scale);
         m_cycleTime += within;
         left -= within;
-        if (m_cycleTime < settings.duration) {
+        if (m_cycleTime < duration) {
             break;
         }
         if (!settings.loop) {
