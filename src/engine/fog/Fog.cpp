@@ -31,11 +31,14 @@ void FogRevealer::OnDisable() {
 }
 
 void FogHider::OnEnable() {
-    fogSystem().hiders.push_back(this);
+    FogSystem& system = fogSystem();
+    system.hiders.push_back(this);
+    system.newcomers.push_back(this);
 }
 
 void FogHider::OnDisable() {
     std::erase(fogSystem().hiders, this);
+    std::erase(fogSystem().newcomers, this);
     setHidden(false);
 }
 
@@ -86,6 +89,12 @@ FogSystem::FogSystem(Engine& engine) {
             m_sinceRefresh = 0;
             refresh();
         }
+        // What appears in the fog is hidden from its first frame, not from the next refresh; by now the code that
+        // made it has set its team.
+        for (std::size_t i = 0; i < newcomers.size(); ++i) {
+            decide(*newcomers[i]);
+        }
+        newcomers.clear();
     });
 }
 
@@ -94,15 +103,17 @@ void FogSystem::refresh() {
         fog->refresh();
     }
     for (std::size_t i = 0; i < hiders.size(); ++i) {
-        FogHider& hider = *hiders[i];
-        const auto decides =
-            std::find_if(fogs.begin(), fogs.end(), [&](FogOfWar* fog) { return fog->team == hider.team; });
-        const bool inFog =
-            decides != fogs.end() && (*decides)->grid().visibility(level(hider.transform().position())) < kSeenFrom;
-        const bool hide = hider.forceHide || inFog;
-        if (hide != hider.hidden()) {
-            hider.setHidden(hide);
-        }
+        decide(*hiders[i]);
+    }
+}
+
+void FogSystem::decide(FogHider& hider) const {
+    const auto judge = std::find_if(fogs.begin(), fogs.end(), [&](FogOfWar* fog) { return fog->team == hider.team; });
+    const bool inFog =
+        judge != fogs.end() && (*judge)->grid().visibility(level(hider.transform().position())) < kSeenFrom;
+    const bool hide = hider.forceHide || inFog;
+    if (hide != hider.hidden()) {
+        hider.setHidden(hide);
     }
 }
 

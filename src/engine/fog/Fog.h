@@ -90,9 +90,13 @@ public:
 
     /// Refreshes every fog and hider now.
     void refresh();
+    /// Hides or shows one hider by the fog of its team as it was last refreshed.
+    void decide(FogHider& hider) const;
 
     std::vector<FogRevealer*> revealers;
     std::vector<FogHider*> hiders;
+    /// Enabled since the last animation phase, to be decided in the next.
+    std::vector<FogHider*> newcomers;
     std::vector<FogOfWar*> fogs;
 
 private:

@@ -77,6 +77,17 @@ TEST_F(FogTest, OtherTeamsHideInTheFogAndShowInSight) {
     EXPECT_TRUE(shown(enemy));
 }
 
+TEST_F(FogTest, WhatAppearsInTheFogIsHiddenAtOnce) {
+    unit("friendly", 1, {0, 0, 0});
+    wait();
+    Object& newcomer = Object::create("newcomer");
+    newcomer.transform().setPosition({12, 0, 0});
+    Object::create("body", &newcomer).addComponent<Mark>();
+    newcomer.addComponent<FogHider>().team = 1;
+    runFrames(1, 1.0F / 64); // well before the next refresh
+    EXPECT_FALSE(shown(newcomer));
+}
+
 TEST_F(FogTest, ForceHideHidesEvenInSightAndShowingRestoresOnlyWhatItHid) {
     Object& friendly = unit("friendly", 1, {0, 0, 0});
     Mark& switchedOff = Object::create("off", &friendly).addComponent<Mark>();
