@@ -5,11 +5,15 @@
 #include "app/StartScene.h"
 #include "app/services/GameConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/fog/Fog.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
+#include "engine/skeleton/SkeletonSvg.h"
 #include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
 #include "platform/java/DesktopJavaBridge.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 
@@ -134,6 +138,10 @@ int main(int argc, char** argv) {
     window->provideTo(engine);
     engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
     engine.provide<engine::JavaBridge>(std::make_shared<platform::DesktopJavaBridge>());
+    engine.provide<engine::AudioDevice>(std::make_shared<platform::SdlAudio>());
+    engine::installSkeletons(engine);
+    engine::declareParticleTypes();
+    engine::declareFogTypes();
     engine.service<engine::Input>();
     engine.service<engine::UiSystem>();
     declareGameTypes();
