@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/world/DeclareComponent.h"
 #include "engine/world/Object.h"
 
@@ -18,30 +19,6 @@ constexpr float kUnitsPerWorldUnit = 100;
 /// How far the parts of a figure reach beyond its bones, in skeleton units: a weapon on a hand, a head on a neck.
 constexpr float kPartRoom = 90;
 
-/// Moves every running skeleton visual on, in the animation phase.
-class SkeletonAnimator {
-public:
-    explicit SkeletonAnimator(Engine& engine) {
-        engine.on(Phase::Animation, [this, &engine] {
-            const float seconds = engine.time().delta();
-            // Listeners of events may add or remove visuals, so the list is walked by index. A visual switched off,
-            // as fog does, goes on moving and raising its events; one on an inactive object waits.
-            for (std::size_t i = 0; i < m_visuals.size(); ++i) {
-                SkeletonVisual* const visual = m_visuals[i];
-                if (visual->object().activeInHierarchy()) {
-                    log::guarded([&] { visual->advance(seconds); });
-                }
-            }
-        });
-    }
-
-    void add(SkeletonVisual* visual) { m_visuals.push_back(visual); }
-    void remove(SkeletonVisual* visual) { std::erase(m_visuals, visual); }
-
-private:
-    std::vector<SkeletonVisual*> m_visuals;
-};
-
 } // namespace
 
 Skeleton& SkeletonVisual::state() {
@@ -53,14 +30,14 @@ Skeleton& SkeletonVisual::state() {
 
 void SkeletonVisual::OnCreate() {
     m_created = true;
-    Engine::current().service<SkeletonAnimator>().add(this);
+    Engine::current().service<SkeletonAnimator>().add(*this, *this);
     if (skeleton) {
         makeState();
     }
 }
 
 void SkeletonVisual::OnDestroy() {
-    Engine::current().service<SkeletonAnimator>().remove(this);
+    Engine::current().service<SkeletonAnimator>().remove(*this);
 }
 
 void SkeletonVisual::makeState() {

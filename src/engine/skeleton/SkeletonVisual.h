@@ -2,6 +2,7 @@
 
 #include "engine/render/Visual.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonDrawing.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace kelvarra::engine {
 /// world unit.
 class SkeletonParts;
 
-class SkeletonVisual final : public Visual {
+class SkeletonVisual final : public Visual, public AnimatedFigure {
 public:
     std::shared_ptr<SkeletonData> skeleton;
     std::shared_ptr<SkeletonAtlas> atlas;
@@ -35,7 +36,7 @@ public:
     std::shared_ptr<TrackEntry> setAnimation(const std::string& name, bool loops, int track = 0);
 
     /// Moves the animation on; the engine calls it in the animation phase.
-    void advance(float seconds);
+    void advance(float seconds) override;
 
     void draw(RenderContext& context) override;
     /// Around the bones of this frame's pose, with room for the parts on them.

@@ -5,6 +5,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiSkeleton.h"
 #include "engine/ui/WorldText.h"
 #include "engine/world/DeclareComponent.h"
 
@@ -58,6 +59,16 @@ void declareGraphics() {
         .field("fill", &UiImage::fill)
         .field("fillAmount", &UiImage::fillAmount)
         .method("setNativeSize", &UiImage::setNativeSize);
+    declareComponent<UiSkeleton, UiGraphic>("UiSkeleton")
+        .field("skeleton", &UiSkeleton::skeleton, &UiSkeleton::setSkeleton)
+        .field("atlas", &UiSkeleton::atlas)
+        .field("skin", &UiSkeleton::skin)
+        .field("animation", &UiSkeleton::animation)
+        .field("loop", &UiSkeleton::loop)
+        .field("flipX", &UiSkeleton::flipX)
+        .method("setAnimation", [](UiSkeleton& graphic, const std::string& name,
+                                   bool loops) { graphic.state().setAnimation(0, name, loops); })
+        .method("setSkin", [](UiSkeleton& graphic, const std::string& name) { graphic.state().setSkin(name); });
     declareComponent<UiCameraView, UiGraphic>("UiCameraView").field("camera", &UiCameraView::camera);
     declareComponent<UiText, UiGraphic>("UiText")
         .field("text", &UiText::text)

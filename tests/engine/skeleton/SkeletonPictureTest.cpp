@@ -1,6 +1,10 @@
 #include "FigureScene.h"
 #include "engine/render/Pictures.h"
 #include "engine/skeleton/SkeletonSvg.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSkeleton.h"
+#include "engine/ui/UiSystem.h"
 #include "support/ScreenTest.h"
 
 namespace kelvarra::test {
@@ -99,6 +103,31 @@ TEST_F(SkeletonPictureTest, ACardFaceDrawsAPosedFigure) {
         engine::paintSkeleton(m_engine.assets(), {"Res/Test/knight.skeleton", "red", "swing", 0.3F}, {});
     EXPECT_THAT(svg, testing::HasSubstr("#f0484f")); // the red skin's team colour, resolved
     EXPECT_THAT(m_log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SkeletonPictureTest, AFigureInTheInterfaceStandsOnItsRectanglesPivot) {
+    m_engine.service<engine::UiSystem>();
+    engine::Object& canvas = engine::Object::create("canvas");
+    canvas.addComponent<engine::UiRect>();
+    canvas.addComponent<engine::UiCanvas>();
+    canvas.addComponent<engine::UiScaler>().matchWidthOrHeight = 1;
+    engine::Object& holder = engine::Object::create("figure", &canvas);
+    auto& rect = holder.addComponent<engine::UiRect>();
+    rect.setFixed({0.5F, 0.5F}, {300, 300});
+    rect.pivot = {0.5F, 0};
+    rect.position = {0, -300};
+    auto& figure = holder.addComponent<engine::UiSkeleton>();
+    figure.atlas = m_engine.assets().find<engine::SkeletonAtlas>("Res/Test/knight_Atlas.asset");
+    figure.skin = "blue";
+    figure.animation = "stand";
+    figure.setSkeleton(m_engine.assets().find<engine::SkeletonData>("Res/Test/knight.skeleton"));
+    runFrames(2);
+    savePicture("skeleton-interface");
+    // One skeleton unit is one interface unit, and 1080 of those are the screen's 720 pixels: the tunic stands about
+    // 40 units above the feet, which are 60 units below the middle of the screen.
+    const glm::ivec3 blue{0x3d, 0x8b, 0xfd};
+    EXPECT_GT(shareNear(frame(), {640 - 10, 360 - 200 + 27 - 10, 20, 20}, blue), 0.2);
+    EXPECT_LT(shareNear(frame(), {640 - 10, 360 - 200 - 20, 20, 10}, blue), 0.02) << "nothing below the feet";
 }
 
 } // namespace
