@@ -3,6 +3,7 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
@@ -13,6 +14,7 @@
 #include "scene/status/BattlePlayerPlaceZone.h"
 #include "scene/status/BattlePlayerStatus.h"
 #include "view/camera/CameraFollow.h"
+#include "view/camera/ScreenDrag.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +32,9 @@ void PlayerLocal::OnInit() {
         return;
     }
     camera->m_player = this;
+    for (ScreenDrag* drag : engine::world().findAll<ScreenDrag>()) {
+        drag->m_hand = this;
+    }
     GameData::connection().m_player = this;
     if (!GameData::g_bRplayMode && m_hero != nullptr) {
         makeJoystick();
