@@ -1,6 +1,8 @@
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
@@ -90,9 +92,16 @@ TEST_F(HandTest, ADropOutOfReachPlaysTheErrorAndPlacesNothing) {
 }
 
 TEST_F(HandTest, ADropOnTheCancelZonePlaysNothing) {
-    engine::Object& zone = engine::Object::create("cancel");
-    zone.addComponent<BattleCardDragCancelRange>().range1 = {besideHero(2) - glm::vec2(5),
-                                                             besideHero(2) + glm::vec2(5)};
+    engine::Object& overlay = engine::Object::create("overlay");
+    overlay.addComponent<engine::UiRect>();
+    overlay.addComponent<engine::UiCanvas>();
+    engine::Object& zone = engine::Object::create("cancel", &overlay);
+    zone.addComponent<engine::UiRect>().stretch();
+    engine::Object& range = engine::Object::create("range1", &zone);
+    auto& rect = range.addComponent<engine::UiRect>();
+    rect.setFixed({0, 0}, {40, 40});
+    rect.position = besideHero(2);
+    zone.addComponent<BattleCardDragCancelRange>().range1 = rect;
     runScene(1);
     drag(soldierSlot(), besideHero(2));
     EXPECT_THAT(m_screen->sounds, Not(Contains(kPush)));

@@ -1,6 +1,7 @@
 #include "battle/GameData.h"
 #include "engine/notify/Facade.h"
 #include "engine/reflect/Convert.h"
+#include "engine/world/Object.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
 #include "scene/player/PlayerLocal.h"

@@ -47,6 +47,10 @@ protected:
 
     /// Makes the map and everything before the battle's start; `online` gives the connection a matched game.
     void load(bool online = false, const char* battle = "b-standard");
+    /// Only the tables, the configuration and the connection: what precedes the battle scene.
+    void prepare(bool online = false, const char* battle = "b-standard");
+    /// Installs the map's scenery, layout and path grid as the loading chain asks for them, or without the scenery.
+    void installMap(bool withScenery = true) const;
     /// The mediator, constructed on the canvas, loaded as far as the battle's start. Registered.
     std::shared_ptr<BattleMediator> loadedMediator();
     /// Runs frames of 1/60 s, each of them updating the mediator.
