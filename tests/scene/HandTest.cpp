@@ -155,6 +155,35 @@ TEST_F(HandTest, TheChangeAndDrawButtonsAndTheSurrenderEachMakeTheirOwnCommand) 
     EXPECT_FALSE(connection().PlacedCard);
 }
 
+TEST_F(HandTest, TheSecondDragOfACardReusesItsPreview) {
+    BattleCardUI& slot = soldierSlot();
+    CardData& card = *slot.cardData();
+    const auto dragTo = [&slot](glm::vec2 to) {
+        slot.OnBeginDrag({.pointerId = 3, .position = to});
+        slot.OnDrag({.pointerId = 3, .position = to});
+        slot.OnEndDrag({.pointerId = 3, .position = to});
+    };
+    dragTo(besideHero(4.7F));
+    BattleUnitObject* const preview = card.battleUnitObject;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(std::ranges::none_of(local().m_listUnits, [preview](auto* unit) { return unit == preview; }));
+    dragTo(besideHero(4.8F));
+    EXPECT_EQ(card.battleUnitObject, preview);
+}
+
+TEST_F(HandTest, ThePanelGraysTheChangeButtonForGoodOnceNoChangeIsLeft) {
+    BattlePlayerStatus& status = *local().battlePlayerStatus;
+    EXPECT_FALSE(status.changeDisabled());
+    local().m_nChangeCardTimes = local().m_nMaxChangeCardTimes;
+    runScene(1);
+    EXPECT_TRUE(status.changeDisabled());
+    local().m_nChangeCardTimes = 0;
+    runScene(1);
+    EXPECT_TRUE(status.changeDisabled());
+    status.OnClickChangeCards();
+    EXPECT_FALSE(connection().ChangedCard);
+}
+
 TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
     local().OnJoystickChanged({3, 4});
     EXPECT_EQ(local().JoystickPosition(), glm::vec2(0.6F, 0.8F));

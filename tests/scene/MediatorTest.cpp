@@ -1,7 +1,10 @@
 #include "battle/GameData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/notify/Facade.h"
 #include "engine/reflect/Convert.h"
 #include "engine/world/Object.h"
+#include "map/MapObject.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
 #include "scene/player/PlayerLocal.h"
@@ -121,6 +124,47 @@ TEST_F(MediatorTest, TheCountDownShowsWholeSecondsUntilTheRulesStart) {
     EXPECT_EQ(shown[30], "0");
     EXPECT_FALSE(canvasChild("CountDown").active());
     EXPECT_FALSE(canvasChild("pnlPlayController/btnClose").active()) << "a live battle";
+}
+
+TEST_F(MediatorTest, FastForwardGoesRoundThreeSpeedsInAReplay) {
+    load();
+    GameData::g_bRplayMode = true;
+    const auto mediator = loadedMediator();
+    engine::Object& image = canvasChild("pnlPlayController/btnFastForward/Image");
+    EXPECT_EQ(m_screen->sprites[&image], "Images/battle/battle_fastforward1");
+    std::vector<std::string> shown;
+    for (int click = 0; click < 3; ++click) {
+        mediator->OnClickFastForward();
+        shown.push_back(m_screen->sprites[&image]);
+    }
+    EXPECT_THAT(shown, ElementsAre("Images/battle/battle_fastforward2", "Images/battle/battle_fastforward3",
+                                   "Images/battle/battle_fastforward1"));
+    EXPECT_EQ(engine::frameTime().scale(), 1);
+    EXPECT_FALSE(canvasChild("pnlSetup/btnSurrender").active()) << "no surrender in a replay";
+}
+
+TEST_F(MediatorTest, TheTutorialsCloseAnsweredWithCancelGoesOn) {
+    load();
+    const auto mediator = loadedMediator();
+    m_screen->answerOk = false;
+    mediator->OnClickTutorialClose();
+    EXPECT_EQ(m_screen->confirmations.back(), "确定要退出教学吗？");
+    EXPECT_FALSE(GameData::g_bPause);
+}
+
+TEST_F(MediatorTest, ALiveSingleBattleShowsItsResultOnceTheOwnRowIsThere) {
+    load();
+    const auto mediator = loadedMediator();
+    runScene(60);
+    engine::Object& lines = engine::Object::create("die_lines", m_canvas);
+    GameData::map().GameToEnd(MapObject::kBySurvival);
+    ASSERT_TRUE(GameData::g_bBattleEnd);
+    runScene(2 * 60);
+    EXPECT_FALSE(mediator->m_bShowResultScene) << "three seconds first";
+    EXPECT_TRUE(lines.active());
+    runScene(60 + 5);
+    EXPECT_TRUE(mediator->m_bShowResultScene) << "offline, the local result is known at once";
+    EXPECT_FALSE(lines.active());
 }
 
 TEST_F(MediatorTest, OfflineSurrenderReportsALossWhereTheScriptsCanAndPausesEitherWay) {

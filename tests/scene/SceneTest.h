@@ -17,14 +17,17 @@ public:
     std::map<const engine::Object*, std::string> texts;
     std::vector<std::string> sounds;
     std::vector<std::string> confirmations;
+    std::map<const engine::Object*, std::string> sprites;
     std::vector<std::vector<int>> reports;
     bool hasReport = true;
+    bool answerOk = true;
 
     void setText(engine::Object& text, const std::string& value) override { texts[&text] = value; }
+    void setSprite(engine::Object& image, const std::string& path) override { sprites[&image] = path; }
     void playSound(const std::string& path) override { sounds.push_back(path); }
-    void confirm(const std::string& text, std::function<void()> ok, std::function<void()>) override {
+    void confirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {
         confirmations.push_back(text);
-        ok();
+        (answerOk ? ok : cancel)();
     }
     bool saveResult(int a, int b, int c, int d, int e) override {
         if (hasReport) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
@@ -177,12 +178,19 @@ void MiniMapClickAndDrag::SetCameraMoveTo(glm::vec2 screen) const {
 
 void MiniMapAttackNoticeView::OnStart() {
     m_sNoticeObject = object();
+    m_psNotice = object().getComponentInChildren<engine::ParticleEmitter>(engine::Search::InactiveToo);
+    if (m_psNotice) {
+        m_psNotice->stop();
+    }
     object().setActive(false);
 }
 
 void MiniMapAttackNoticeView::ShowNotice(BattleUnitObject* /*unit*/) {
     if (m_sNoticeObject) {
         m_sNoticeObject->setActive(true);
+    }
+    if (m_psNotice) {
+        m_psNotice->play();
     }
     m_fixNextHide = GameData::g_fixGameLogicTime + kNoticeSeconds;
 }

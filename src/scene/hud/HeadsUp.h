@@ -16,6 +16,7 @@ namespace kelvarra {
 
 namespace engine {
 class Object;
+class ParticleEmitter;
 class UiRect;
 } // namespace engine
 class BattleUnitObject;
@@ -87,6 +88,7 @@ public:
 /// hit.
 class MiniMapAttackNoticeView : public engine::Component {
 public:
+    static inline engine::Handle<engine::ParticleEmitter> m_psNotice;
     static inline engine::Handle<engine::Object> m_sNoticeObject;
     static inline Fix64 m_fixNextHide;
 

@@ -5,6 +5,7 @@
 #include "battle/units/UnitHero.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fog/Fog.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
 #include "scene/SceneObjects.h"
@@ -32,6 +33,10 @@ void PlayerLocal::OnInit() {
         return;
     }
     camera->m_player = this;
+    showFogOf(camera->object());
+    if (engine::Object* const miniMap = engine::world().find("MiniMapCamera")) {
+        showFogOf(*miniMap);
+    }
     for (ScreenDrag* drag : engine::world().findAll<ScreenDrag>()) {
         drag->m_hand = this;
     }
@@ -49,6 +54,12 @@ void PlayerLocal::OnInit() {
     }
     if (engine::Object* const head = sceneObject("Canvas/RightPlayerInfo/imgHead")) {
         head->setActive(false);
+    }
+}
+
+void PlayerLocal::showFogOf(engine::Object& camera) const {
+    if (auto* const fog = camera.getComponent<engine::FogOfWar>()) {
+        fog->team = troop().m_troopId - 1;
     }
 }
 
