@@ -42,7 +42,9 @@ const char* const kCanvasPaths[] = {"CountDown/Text",
                                     "RightPlayerInfo/status/card/Text",
                                     "RightPlayerInfo/status/btnChangeCards/Text",
                                     "RightPlayerInfo/imgHead",
-                                    "LeftPlayerInfo"};
+                                    "LeftPlayerInfo/cardList/Image",
+                                    "LeftPlayerInfo/status/energy/Text",
+                                    "LeftPlayerInfo/imgHead/Text"};
 
 engine::Object& ensurePath(engine::Object& root, std::string_view path) {
     engine::Object* at = &root;
