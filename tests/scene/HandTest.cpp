@@ -4,6 +4,8 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
+#include "map/terrain/Node.h"
+#include "map/terrain/PathRequestManager.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
 #include "scene/hand/BattleCardDragCancelRange.h"
@@ -192,6 +194,65 @@ TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
     local().m_hero->m_bKilled = false;
     local().OnJoystickChanged({0, 0});
     EXPECT_EQ(local().JoystickPosition(), glm::vec2());
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+/// The face-to-face map, where the friendly front decides and the hero's death does not.
+class FaceToFaceHandTest : public SceneTest {
+protected:
+    FaceToFaceHandTest() {
+        load(false, "b-face");
+        loadedMediator();
+        runScene(5 * 60);
+        local().m_nEnergy = GameData::g_nMaxEnergy;
+        runScene(1);
+    }
+    static PlayerLocal& local() { return dynamic_cast<PlayerLocal&>(*GameData::connection().m_player); }
+    static BattleCardUI& slot() { return *local().m_cardUiList.front(); }
+    /// The farthest that troop 1's units see along x.
+    static Fix64 front() {
+        Fix64 farthest = -100;
+        for (const Player* player : local().troop().m_listPlayer) {
+            for (const BattleUnitObject* unit : player->m_listUnits) {
+                farthest = Fix64::Max(farthest, unit->m_fixv3LogicPosition.x + unit->m_unitBase->m_unitVisionDistance);
+            }
+        }
+        return farthest;
+    }
+    /// A z at which the cell under x is buildable.
+    static std::optional<Fix64> buildableRowAt(Fix64 x) {
+        for (int z = -12; z <= 12; ++z) {
+            const Node* const node = PathRequestManager::NodeFromWorldPoint({x, 0, Fix64(z)});
+            if (node != nullptr && node->walkable && node->buildable) {
+                return Fix64(z);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(FaceToFaceHandTest, TroopOnePlacesUpToItsFrontOnBuildableGroundAlone) {
+    ASSERT_FALSE(local().m_cardUiList.empty());
+    ASSERT_NE(slot().cardData(), nullptr);
+    const Fix64 behind = front() - 1;
+    const std::optional<Fix64> z = buildableRowAt(behind);
+    ASSERT_TRUE(z) << "the map has buildable ground behind the front";
+    EXPECT_TRUE(slot().CheckPositionInRange(behind, *z));
+    EXPECT_FALSE(slot().CheckPositionInRange(front() + Fix64(0.1F), *z)) << "past the front";
+    EXPECT_FALSE(slot().CheckPositionInRange(behind, Fix64(1000))) << "off the grid's buildable cells";
+
+    // No hero is needed here: a drop behind the front places the card.
+    ASSERT_EQ(local().liveHero(), nullptr);
+    const glm::vec2 at = RecordingScreen::screenOf(behind.toFloat(), z->toFloat());
+    slot().OnBeginDrag({.pointerId = 2, .position = at});
+    slot().OnDrag({.pointerId = 2, .position = at});
+    slot().OnEndDrag({.pointerId = 2, .position = at});
+    EXPECT_TRUE(GameData::connection().PlacedCard);
 }
 
 } // namespace
