@@ -11,8 +11,10 @@
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "app/ui/AppUiTypes.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
+#include "scene/SceneTypes.h"
 
 namespace kelvarra {
 
@@ -26,8 +28,10 @@ void declareGameTypes() {
     declareScreenHosts();
     declareSDKManager();
     declareBindings();
+    engine::declareRenderTypes();
     engine::declareUiTypes();
     declareAppUiTypes();
+    declareSceneTypes();
     engine::declareAudioTypes();
     declareAudioManager();
 }

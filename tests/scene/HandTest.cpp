@@ -1,7 +1,11 @@
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
+#include "map/terrain/Node.h"
+#include "map/terrain/PathRequestManager.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
 #include "scene/hand/BattleCardDragCancelRange.h"
@@ -90,9 +94,16 @@ TEST_F(HandTest, ADropOutOfReachPlaysTheErrorAndPlacesNothing) {
 }
 
 TEST_F(HandTest, ADropOnTheCancelZonePlaysNothing) {
-    engine::Object& zone = engine::Object::create("cancel");
-    zone.addComponent<BattleCardDragCancelRange>().range1 = {besideHero(2) - glm::vec2(5),
-                                                             besideHero(2) + glm::vec2(5)};
+    engine::Object& overlay = engine::Object::create("overlay");
+    overlay.addComponent<engine::UiRect>();
+    overlay.addComponent<engine::UiCanvas>();
+    engine::Object& zone = engine::Object::create("cancel", &overlay);
+    zone.addComponent<engine::UiRect>().stretch();
+    engine::Object& range = engine::Object::create("range1", &zone);
+    auto& rect = range.addComponent<engine::UiRect>();
+    rect.setFixed({0, 0}, {40, 40});
+    rect.position = besideHero(2);
+    zone.addComponent<BattleCardDragCancelRange>().range1 = rect;
     runScene(1);
     drag(soldierSlot(), besideHero(2));
     EXPECT_THAT(m_screen->sounds, Not(Contains(kPush)));
@@ -146,6 +157,35 @@ TEST_F(HandTest, TheChangeAndDrawButtonsAndTheSurrenderEachMakeTheirOwnCommand) 
     EXPECT_FALSE(connection().PlacedCard);
 }
 
+TEST_F(HandTest, TheSecondDragOfACardReusesItsPreview) {
+    BattleCardUI& slot = soldierSlot();
+    CardData& card = *slot.cardData();
+    const auto dragTo = [&slot](glm::vec2 to) {
+        slot.OnBeginDrag({.pointerId = 3, .position = to});
+        slot.OnDrag({.pointerId = 3, .position = to});
+        slot.OnEndDrag({.pointerId = 3, .position = to});
+    };
+    dragTo(besideHero(4.7F));
+    BattleUnitObject* const preview = card.battleUnitObject;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(std::ranges::none_of(local().m_listUnits, [preview](auto* unit) { return unit == preview; }));
+    dragTo(besideHero(4.8F));
+    EXPECT_EQ(card.battleUnitObject, preview);
+}
+
+TEST_F(HandTest, ThePanelGraysTheChangeButtonForGoodOnceNoChangeIsLeft) {
+    BattlePlayerStatus& status = *local().battlePlayerStatus;
+    EXPECT_FALSE(status.changeDisabled());
+    local().m_nChangeCardTimes = local().m_nMaxChangeCardTimes;
+    runScene(1);
+    EXPECT_TRUE(status.changeDisabled());
+    local().m_nChangeCardTimes = 0;
+    runScene(1);
+    EXPECT_TRUE(status.changeDisabled());
+    status.OnClickChangeCards();
+    EXPECT_FALSE(connection().ChangedCard);
+}
+
 TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
     local().OnJoystickChanged({3, 4});
     EXPECT_EQ(local().JoystickPosition(), glm::vec2(0.6F, 0.8F));
@@ -154,6 +194,65 @@ TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
     local().m_hero->m_bKilled = false;
     local().OnJoystickChanged({0, 0});
     EXPECT_EQ(local().JoystickPosition(), glm::vec2());
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+/// The face-to-face map, where the friendly front decides and the hero's death does not.
+class FaceToFaceHandTest : public SceneTest {
+protected:
+    FaceToFaceHandTest() {
+        load(false, "b-face");
+        loadedMediator();
+        runScene(5 * 60);
+        local().m_nEnergy = GameData::g_nMaxEnergy;
+        runScene(1);
+    }
+    static PlayerLocal& local() { return dynamic_cast<PlayerLocal&>(*GameData::connection().m_player); }
+    static BattleCardUI& slot() { return *local().m_cardUiList.front(); }
+    /// The farthest that troop 1's units see along x.
+    static Fix64 front() {
+        Fix64 farthest = -100;
+        for (const Player* player : local().troop().m_listPlayer) {
+            for (const BattleUnitObject* unit : player->m_listUnits) {
+                farthest = Fix64::Max(farthest, unit->m_fixv3LogicPosition.x + unit->m_unitBase->m_unitVisionDistance);
+            }
+        }
+        return farthest;
+    }
+    /// A z at which the cell under x is buildable.
+    static std::optional<Fix64> buildableRowAt(Fix64 x) {
+        for (int z = -12; z <= 12; ++z) {
+            const Node* const node = PathRequestManager::NodeFromWorldPoint({x, 0, Fix64(z)});
+            if (node != nullptr && node->walkable && node->buildable) {
+                return Fix64(z);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(FaceToFaceHandTest, TroopOnePlacesUpToItsFrontOnBuildableGroundAlone) {
+    ASSERT_FALSE(local().m_cardUiList.empty());
+    ASSERT_NE(slot().cardData(), nullptr);
+    const Fix64 behind = front() - 1;
+    const std::optional<Fix64> z = buildableRowAt(behind);
+    ASSERT_TRUE(z) << "the map has buildable ground behind the front";
+    EXPECT_TRUE(slot().CheckPositionInRange(behind, *z));
+    EXPECT_FALSE(slot().CheckPositionInRange(front() + Fix64(0.1F), *z)) << "past the front";
+    EXPECT_FALSE(slot().CheckPositionInRange(behind, Fix64(1000))) << "off the grid's buildable cells";
+
+    // No hero is needed here: a drop behind the front places the card.
+    ASSERT_EQ(local().liveHero(), nullptr);
+    const glm::vec2 at = RecordingScreen::screenOf(behind.toFloat(), z->toFloat());
+    slot().OnBeginDrag({.pointerId = 2, .position = at});
+    slot().OnDrag({.pointerId = 2, .position = at});
+    slot().OnEndDrag({.pointerId = 2, .position = at});
+    EXPECT_TRUE(GameData::connection().PlacedCard);
 }
 
 } // namespace

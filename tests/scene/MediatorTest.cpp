@@ -1,9 +1,16 @@
 #include "battle/GameData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/notify/Facade.h"
 #include "engine/reflect/Convert.h"
+#include "engine/world/Object.h"
+#include "engine/world/World.h"
+#include "map/MapObject.h"
 #include "net/UDPManager.h"
 #include "scene/SceneTest.h"
+#include "scene/hand/BattleCardUI.h"
 #include "scene/player/PlayerLocal.h"
+#include "scene/status/PlayerStatusView.h"
 
 namespace kelvarra::test {
 namespace {
@@ -122,6 +129,47 @@ TEST_F(MediatorTest, TheCountDownShowsWholeSecondsUntilTheRulesStart) {
     EXPECT_FALSE(canvasChild("pnlPlayController/btnClose").active()) << "a live battle";
 }
 
+TEST_F(MediatorTest, FastForwardGoesRoundThreeSpeedsInAReplay) {
+    load();
+    GameData::g_bRplayMode = true;
+    const auto mediator = loadedMediator();
+    engine::Object& image = canvasChild("pnlPlayController/btnFastForward/Image");
+    EXPECT_EQ(m_screen->sprites[&image], "Images/battle/battle_fastforward1");
+    std::vector<std::string> shown;
+    for (int click = 0; click < 3; ++click) {
+        mediator->OnClickFastForward();
+        shown.push_back(m_screen->sprites[&image]);
+    }
+    EXPECT_THAT(shown, ElementsAre("Images/battle/battle_fastforward2", "Images/battle/battle_fastforward3",
+                                   "Images/battle/battle_fastforward1"));
+    EXPECT_EQ(engine::frameTime().scale(), 1);
+    EXPECT_FALSE(canvasChild("pnlSetup/btnSurrender").active()) << "no surrender in a replay";
+}
+
+TEST_F(MediatorTest, TheTutorialsCloseAnsweredWithCancelGoesOn) {
+    load();
+    const auto mediator = loadedMediator();
+    m_screen->answerOk = false;
+    mediator->OnClickTutorialClose();
+    EXPECT_EQ(m_screen->confirmations.back(), "确定要退出教学吗？");
+    EXPECT_FALSE(GameData::g_bPause);
+}
+
+TEST_F(MediatorTest, ALiveSingleBattleShowsItsResultOnceTheOwnRowIsThere) {
+    load();
+    const auto mediator = loadedMediator();
+    runScene(60);
+    engine::Object& lines = engine::Object::create("die_lines", m_canvas);
+    GameData::map().GameToEnd(MapObject::kBySurvival);
+    ASSERT_TRUE(GameData::g_bBattleEnd);
+    runScene(2 * 60);
+    EXPECT_FALSE(mediator->m_bShowResultScene) << "three seconds first";
+    EXPECT_TRUE(lines.active());
+    runScene(60 + 5);
+    EXPECT_TRUE(mediator->m_bShowResultScene) << "offline, the local result is known at once";
+    EXPECT_FALSE(lines.active());
+}
+
 TEST_F(MediatorTest, OfflineSurrenderReportsALossWhereTheScriptsCanAndPausesEitherWay) {
     for (const bool hasReport : {true, false}) {
         m_screen->hasReport = hasReport;
@@ -139,6 +187,51 @@ TEST_F(MediatorTest, OfflineSurrenderReportsALossWhereTheScriptsCanAndPausesEith
         engine::Facade::removeMediator(BattleMediator::NAME);
     }
     m_mediator = nullptr;
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+class ReplayPanelsTest : public SceneTest {
+protected:
+    ReplayPanelsTest() {
+        load();
+        m_packet->mutable_players(0)->set_aiopen(1);
+        GameData::g_bRplayMode = true;
+        loadedMediator();
+        runScene(1);
+    }
+    static std::vector<float> slotsOf(const char* side) {
+        std::vector<float> xs;
+        for (const engine::Object* slot : m_canvasOf(side)->at("cardList").children()) {
+            xs.push_back(slot->transform().localPosition().x);
+        }
+        return xs;
+    }
+    static engine::Object* m_canvasOf(const char* side) { return engine::world().find("Canvas")->find(side); }
+};
+
+TEST_F(ReplayPanelsTest, EachSideShowsItsPlayersHandReadOnly) {
+    // The card list's description image comes first; then five slots and the draw button.
+    EXPECT_THAT(slotsOf("LeftPlayerInfo"), ElementsAre(0, 40, 205, 370, 535, 700, 865));
+    EXPECT_THAT(slotsOf("RightPlayerInfo"), ElementsAre(0, 660, 495, 330, 165, 0, -165));
+    const auto* right = m_canvasOf("RightPlayerInfo")->getComponent<PlayerStatusView>();
+    const auto* left = m_canvasOf("LeftPlayerInfo")->getComponent<PlayerStatusView>();
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(right->player->m_nPlayerId, 1) << "the right panel takes the first player";
+    EXPECT_EQ(left->player->m_nPlayerId, 2);
+
+    runScene(5 * 60);
+    BattleCardUI& slot = *right->m_cardUiList.front();
+    ASSERT_NE(slot.cardData(), nullptr);
+    slot.OnPointerClick({});
+    slot.OnBeginDrag({.pointerId = 1, .position = {}});
+    EXPECT_FALSE(slot.Selected()) << "a replay's slot does not react";
+    EXPECT_EQ(slot.m_nPointerId, BattleCardUI::kNoPointer);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scene/SceneTest.h"
 
+#include "battle/ConfigDataUtils.h"
 #include "battle/GameData.h"
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Package.h"
@@ -12,6 +13,8 @@
 #include "trace/Field.h"
 #include "trace/RecordedConnection.h"
 #include "view/camera/CameraFollow.h"
+
+#include <nlohmann/json.hpp>
 
 namespace kelvarra::test {
 namespace {
@@ -39,7 +42,9 @@ const char* const kCanvasPaths[] = {"CountDown/Text",
                                     "RightPlayerInfo/status/card/Text",
                                     "RightPlayerInfo/status/btnChangeCards/Text",
                                     "RightPlayerInfo/imgHead",
-                                    "LeftPlayerInfo"};
+                                    "LeftPlayerInfo/cardList/Image",
+                                    "LeftPlayerInfo/status/energy/Text",
+                                    "LeftPlayerInfo/imgHead/Text"};
 
 engine::Object& ensurePath(engine::Object& root, std::string_view path) {
     engine::Object* at = &root;
@@ -98,7 +103,7 @@ SceneTest::~SceneTest() {
     GameData::g_connection = nullptr;
 }
 
-void SceneTest::load(bool online, const char* battle) {
+void SceneTest::prepare(bool online, const char* battle) {
     m_file = BattleFile::read(std::string(KELVARRA_SOURCE_DIR "/tests/battles/") + battle + ".json");
     m_packet = std::make_shared<Packet::GameInitPacket>(*RecordedConnection(m_file->battle).initPacket());
     m_packet->mutable_players(0)->set_aiopen(0);
@@ -109,7 +114,35 @@ void SceneTest::load(bool online, const char* battle) {
     UDPManager::Instance().Init(1, m_packet, readMapInfo(m_file->battle.at("mapInfo")));
     GameData::g_bRplayMode = false;
     GameData::g_GameType = m_packet->gametype();
+    loadCatalogues(m_file->tables);
+    ConfigDataUtils::Instance().setData(nlohmann::json::parse(m_file->battle.at("config").text()));
+}
+
+void SceneTest::load(bool online, const char* battle) {
+    prepare(online, battle);
     loadField(*m_file);
+}
+
+void SceneTest::installMap(bool withScenery) const {
+    if (withScenery) {
+        installTemplate("Level/Map1/MapLevel1", R"({"children": [{"name": "d1"}]})");
+    }
+    installTemplate("Level/Map1/Positions", R"({"children": [
+        {"name": "BaseList", "children": [{"name": "1", "position": [-14.01, 0, -2.32]},
+                                          {"name": "2", "position": [13.9, 0, 1.63]}]},
+        {"name": "TowerList", "children": [{"name": "1", "position": [-7.83, 0, 4.83]},
+            {"name": "2", "position": [-5.86, 0, -5.83]}, {"name": "3", "position": [7.62, 0, -5.32]},
+            {"name": "4", "position": [6.19, 0, 5.99]}]}]})");
+    // Every cell walkable and buildable.
+    const std::string cells(44 * 30, '\3');
+    engine::files::write(m_installed + "/res/level/map1/map1.bytes",
+                         engine::PackageContent{"Res/Level/Map1/map1.bytes", cells}.encode());
+    engine::files::write(m_installed + "/StreamingAssets",
+                         engine::Manifest(engine::Manifest::Table{
+                                              {"res/prefabs/battle/astarmap1.object", {"res/level/map1/map1.bytes"}}})
+                             .encode());
+    installTemplate("Prefabs/Battle/AStarMap1", R"({"components": {"Terrain": {"gridWorldSize": [44, 30],
+        "nodeRadius": 0.5, "data": "Res/Level/Map1/map1.bytes"}}})");
 }
 
 std::shared_ptr<BattleMediator> SceneTest::loadedMediator() {

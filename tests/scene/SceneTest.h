@@ -17,14 +17,17 @@ public:
     std::map<const engine::Object*, std::string> texts;
     std::vector<std::string> sounds;
     std::vector<std::string> confirmations;
+    std::map<const engine::Object*, std::string> sprites;
     std::vector<std::vector<int>> reports;
     bool hasReport = true;
+    bool answerOk = true;
 
     void setText(engine::Object& text, const std::string& value) override { texts[&text] = value; }
+    void setSprite(engine::Object& image, const std::string& path) override { sprites[&image] = path; }
     void playSound(const std::string& path) override { sounds.push_back(path); }
-    void confirm(const std::string& text, std::function<void()> ok, std::function<void()>) override {
+    void confirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {
         confirmations.push_back(text);
-        ok();
+        (answerOk ? ok : cancel)();
     }
     bool saveResult(int a, int b, int c, int d, int e) override {
         if (hasReport) {
@@ -47,6 +50,10 @@ protected:
 
     /// Makes the map and everything before the battle's start; `online` gives the connection a matched game.
     void load(bool online = false, const char* battle = "b-standard");
+    /// Only the tables, the configuration and the connection: what precedes the battle scene.
+    void prepare(bool online = false, const char* battle = "b-standard");
+    /// Installs the map's scenery, layout and path grid as the loading chain asks for them, or without the scenery.
+    void installMap(bool withScenery = true) const;
     /// The mediator, constructed on the canvas, loaded as far as the battle's start. Registered.
     std::shared_ptr<BattleMediator> loadedMediator();
     /// Runs frames of 1/60 s, each of them updating the mediator.

@@ -1,5 +1,6 @@
 #include "scene/hand/BattleCardDragCancelRange.h"
 
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "scene/ports/BattleScreen.h"
 
@@ -16,12 +17,12 @@ void BattleCardDragCancelRange::OnStart() {
 
 void BattleCardDragCancelRange::OnDestroy() {
     go = nullptr;
-    rt1 = {};
-    rt2 = {};
+    rt1 = nullptr;
+    rt2 = nullptr;
 }
 
 bool BattleCardDragCancelRange::CheckPointInRange(glm::vec2 point) {
-    const bool inside = go && rt1.contains(point);
+    const bool inside = go && rt1 && rt1->containsScreenPoint(point);
     SetRange(inside);
     return inside;
 }

@@ -9,28 +9,19 @@ namespace kelvarra {
 
 namespace engine {
 class Object;
-}
-
-/// A rectangle of the screen, in pixels from the bottom left.
-struct ScreenRect {
-    glm::vec2 min{};
-    glm::vec2 max{};
-
-    bool contains(glm::vec2 point) const {
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-    }
-};
+class UiRect;
+} // namespace engine
 
 /// The zone on which a dragged card is dropped to play nothing. Its state is static, so that any slot can reach the
 /// one zone of the battle scene.
 class BattleCardDragCancelRange : public engine::Component {
 public:
-    /// Set in the scene.
-    ScreenRect range1;
-    ScreenRect range2;
+    /// Set in the scene. A drop on the first cancels.
+    engine::Handle<engine::UiRect> range1;
+    engine::Handle<engine::UiRect> range2;
 
-    static inline ScreenRect rt1;
-    static inline ScreenRect rt2;
+    static inline engine::Handle<engine::UiRect> rt1;
+    static inline engine::Handle<engine::UiRect> rt2;
     static inline engine::Handle<engine::Object> go;
     static inline engine::Handle<engine::Object> image;
     /// The look that the zone shows.

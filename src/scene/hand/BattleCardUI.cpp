@@ -50,7 +50,7 @@ void BattleCardUI::OnStart() {
         return;
     }
     m_transCardRoot->transform().setLocalScale(glm::vec3(kRootScale));
-    m_transCardRoot->transform().setLocalPosition(hand::kRootPosition);
+    hand::setLocalHandPosition(*m_transCardRoot, hand::kRootPosition);
     if (engine::Object* const detail = m_transCardRoot->find("cardDetail")) {
         m_textName = detail->find("Text");
         m_image = detail->find("Image");
@@ -61,7 +61,7 @@ void BattleCardUI::OnStart() {
         m_cardFrame = detail->find("frame");
     }
     m_cardBack = m_transCardRoot->find("back");
-    m_fInitY = transform().position().y;
+    m_fInitY = hand::localHandPosition(object()).y;
 }
 
 void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
@@ -75,7 +75,8 @@ void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
         return;
     }
     if (cardData->FlipStartPosition != glm::vec3(0)) {
-        m_transCardRoot->transform().setPosition(cardData->FlipStartPosition + hand::kRootPosition);
+        const glm::vec3 fromSlot = cardData->FlipStartPosition - hand::handPosition(object());
+        hand::setLocalHandPosition(*m_transCardRoot, fromSlot + hand::kRootPosition);
         cardData->FlipStartPosition = glm::vec3(0);
         if (auto* const turn = m_transCardRoot->getComponent<CardTurn>()) {
             turn->StartFlip();
@@ -132,9 +133,9 @@ void BattleCardUI::setGray(bool gray) const {
 
 void BattleCardUI::setSelected(bool value) {
     m_bSelected = value;
-    glm::vec3 position = transform().position();
+    glm::vec3 position = hand::localHandPosition(object());
     position.y = m_fInitY + (value ? kSelectedRise : 0);
-    transform().setPosition(position);
+    hand::setLocalHandPosition(object(), position);
 }
 
 void BattleCardUI::OnPointerClick(const PointerEventData& /*event*/) {
@@ -245,6 +246,27 @@ void BattleCardUI::OnFrame() {
         return;
     }
     PlaceCard(first.position, false);
+}
+
+bool BattleCardUI::handles(engine::PointerEventKind kind) const {
+    using Kind = engine::PointerEventKind;
+    return kind == Kind::Click || kind == Kind::DragBegin || kind == Kind::Drag || kind == Kind::DragEnd;
+}
+
+void BattleCardUI::onPointer(engine::PointerEventKind kind, const engine::PointerData& data) {
+    const PointerEventData event{.pointerId = data.pointer, .position = data.position};
+    switch (kind) {
+    case engine::PointerEventKind::Click:
+        return OnPointerClick(event);
+    case engine::PointerEventKind::DragBegin:
+        return OnBeginDrag(event);
+    case engine::PointerEventKind::Drag:
+        return OnDrag(event);
+    case engine::PointerEventKind::DragEnd:
+        return OnEndDrag(event);
+    default:
+        return;
+    }
 }
 
 bool BattleCardUI::IsPointerOverCardList(glm::vec2 position) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Pointer.h"
 #include "engine/world/Component.h"
 #include "math/Fix64.h"
 
@@ -31,7 +32,7 @@ struct PointerEventData {
 /// A slot is empty, idle, selected (raised by 10, the placement circle shown) or dragged (a pointer tracked, the
 /// range projector and the cancel zone shown, the preview unit placed). Placing returns it to idle. The preview
 /// unit belongs to no list and never runs; what a drag marks is only the units' highlight.
-class BattleCardUI : public engine::Component {
+class BattleCardUI : public engine::Component, public engine::PointerHandler, public engine::UiRaycastFilter {
 public:
     static constexpr int kNoPointer = std::numeric_limits<int>::max();
     static constexpr engine::LayerMask kGroundMask = 1U << 9;
@@ -96,6 +97,10 @@ public:
     void OnEndDrag(const PointerEventData& event);
     /// The slot's answer to the interface's ray cast.
     bool IsRaycastLocationValid() const { return isray; }
+
+    bool handles(engine::PointerEventKind kind) const override;
+    void onPointer(engine::PointerEventKind kind, const engine::PointerData& data) override;
+    bool acceptsHit(glm::vec2 /*screenPosition*/) const override { return IsRaycastLocationValid(); }
 
 private:
     bool started() const { return static_cast<bool>(m_transCardRoot); }

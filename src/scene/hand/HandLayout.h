@@ -3,6 +3,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace kelvarra::engine {
+class Object;
+}
+
 namespace kelvarra::hand {
 
 /// A hand slot's rectangle, anchored and pivoted at the middle of its left edge.
@@ -20,5 +24,11 @@ inline constexpr float kProjectorMargin = 1.12F;
 constexpr float slotX(int i) {
     return kFirstCardX - kCardStep * static_cast<float>(i);
 }
+
+/// Where an object lies for the hand: an interface element's canvas point, any other object's world position.
+glm::vec3 handPosition(const engine::Object& object);
+/// An interface element's position from its anchors, or any other object's local position.
+glm::vec3 localHandPosition(const engine::Object& object);
+void setLocalHandPosition(engine::Object& object, const glm::vec3& position);
 
 } // namespace kelvarra::hand

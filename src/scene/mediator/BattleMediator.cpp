@@ -10,8 +10,10 @@
 #include "engine/world/World.h"
 #include "net/UDPManager.h"
 #include "scene/hud/BattleGameTimeUI.h"
+#include "scene/hud/HeadsUp.h"
 #include "scene/ports/BattleScreen.h"
 #include "view/camera/CameraFollow.h"
+#include "view/camera/ScreenDrag.h"
 
 #include <stdexcept>
 
@@ -33,12 +35,19 @@ BattleMediator::BattleMediator(engine::Object& root) : engine::Mediator(NAME) {
     m_nCountDown = (Fix64(GameData::g_uGameStartFrame) * GameData::g_fixFrameLen).toInt();
     engine::frameTime().setTargetFrameRate(kTargetFrameRate);
     _root = root;
+    GameData::g_stage = &m_stage;
     m_txtCountDown = child("CountDown/Text");
     m_pnlRespawnTime = child("pnlRespawnTime");
     m_pnlRespawnTime->setActive(false);
     m_txtRespawnTime = child("pnlRespawnTime/txtRespawnTime");
     bindControls();
     addHeadsUpComponents();
+}
+
+BattleMediator::~BattleMediator() {
+    if (GameData::g_stage == &m_stage) {
+        GameData::g_stage = nullptr;
+    }
 }
 
 engine::Object& BattleMediator::child(std::string_view path) const {
@@ -143,11 +152,15 @@ void BattleMediator::showMusicImages() {
 
 void BattleMediator::addHeadsUpComponents() {
     child("gameTime").addComponent<BattleGameTimeUI>();
+    auto& drag = child("Panel").addComponent<ScreenDrag>();
+    drag.forbidInDrag = GameUtility::GetChild(*_root, "RightPlayerInfo/forbidDrag");
     for (engine::Object* camera : engine::world().findAllTagged("MainCamera")) {
         auto* follow = camera->getComponent<CameraFollow>();
         if (follow == nullptr) {
             follow = &camera->addComponent<CameraFollow>();
         }
+        const std::vector<MiniMapRect*> miniMaps = engine::world().findAll<MiniMapRect>();
+        follow->m_miniMap = miniMaps.empty() ? nullptr : miniMaps.front();
         follow->Init();
         break;
     }
@@ -169,6 +182,9 @@ void BattleMediator::OnNotification(const engine::Notification& notification) {
 
 void BattleMediator::OnRemove() {
     GameData::Clear();
+    if (GameData::g_stage == &m_stage) {
+        GameData::g_stage = nullptr;
+    }
 }
 
 BattleFacade::BattleFacade(engine::Object& canvas) : m(std::make_shared<BattleMediator>(canvas)) {

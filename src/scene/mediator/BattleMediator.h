@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/notify/Mediator.h"
 #include "engine/world/Routine.h"
+#include "scene/mediator/BattleSceneStage.h"
 
 #include <atomic>
 #include <memory>
@@ -60,6 +61,9 @@ public:
 
     /// Finds the heads-up objects under `root`, which must hold every path that it names.
     explicit BattleMediator(engine::Object& root);
+    ~BattleMediator() override;
+    BattleMediator(const BattleMediator&) = delete;
+    BattleMediator& operator=(const BattleMediator&) = delete;
 
     std::vector<std::string> interests() const override;
     void OnNotification(const engine::Notification& notification) override;
@@ -120,6 +124,8 @@ private:
     static UDPManager& connection();
     static bool isOnline();
 
+    /// Shows the battle while the scene lasts.
+    BattleSceneStage m_stage;
     bool m_bFailed = false;
     /// Scaled seconds towards the next step of the closing exchange.
     float m_fEndExchangeTime = 0;

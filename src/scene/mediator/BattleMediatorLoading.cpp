@@ -6,6 +6,7 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
@@ -61,8 +62,9 @@ engine::Routine BattleMediator::loadInstance(std::weak_ptr<BattleMediator> self,
     const auto deliver = [loaded](const AssetbundleLoader::AssetPtr& asset) {
         *loaded = std::dynamic_pointer_cast<engine::ObjectTemplate>(asset);
     };
+    // The step's end sets its own mark, once the asset is there.
     const auto progress = [self, from](float p) {
-        if (const auto mediator = self.lock()) {
+        if (const auto mediator = self.lock(); mediator && p < 1) {
             mediator->m_nProgress = from + kStepShare * p;
         }
     };
@@ -123,7 +125,7 @@ engine::Routine BattleMediator::InitTerrain(std::weak_ptr<BattleMediator> self) 
     }
     terrain->Init();
     const auto progress = [self](float p) {
-        if (const auto mediator = self.lock()) {
+        if (const auto mediator = self.lock(); mediator && p < 1) {
             mediator->m_nProgress = kAStarDone + kGridShare * p;
         }
     };

@@ -3,7 +3,9 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fog/Fog.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
 #include "scene/SceneObjects.h"
@@ -13,6 +15,7 @@
 #include "scene/status/BattlePlayerPlaceZone.h"
 #include "scene/status/BattlePlayerStatus.h"
 #include "view/camera/CameraFollow.h"
+#include "view/camera/ScreenDrag.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +33,13 @@ void PlayerLocal::OnInit() {
         return;
     }
     camera->m_player = this;
+    showFogOf(camera->object());
+    if (engine::Object* const miniMap = engine::world().find("MiniMapCamera")) {
+        showFogOf(*miniMap);
+    }
+    for (ScreenDrag* drag : engine::world().findAll<ScreenDrag>()) {
+        drag->m_hand = this;
+    }
     GameData::connection().m_player = this;
     if (!GameData::g_bRplayMode && m_hero != nullptr) {
         makeJoystick();
@@ -44,6 +54,12 @@ void PlayerLocal::OnInit() {
     }
     if (engine::Object* const head = sceneObject("Canvas/RightPlayerInfo/imgHead")) {
         head->setActive(false);
+    }
+}
+
+void PlayerLocal::showFogOf(engine::Object& camera) const {
+    if (auto* const fog = camera.getComponent<engine::FogOfWar>()) {
+        fog->team = troop().m_troopId - 1;
     }
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     bool heroCanMove() const;
+    /// The fog that the camera on `camera` draws is the one of this player's troop.
+    void showFogOf(engine::Object& camera) const;
     void makeJoystick();
     void makeHand(engine::Object& cardList);
 };

@@ -35,8 +35,8 @@ protected:
         tutorial->Init();
         m_map = tutorial.get();
         GameData::g_map = std::move(tutorial);
-        GameData::g_stage = &m_stage;
         loadedMediator();
+        GameData::g_stage = &m_stage;
         runUntilPaused();
     }
     ~TutorialTest() override { GameData::g_stage = nullptr; }

@@ -1,0 +1,176 @@
+#include "app/GameTypes.h"
+#include "app/services/SimpleLoader.h"
+#include "battle/ConfigDataUtils.h"
+#include "battle/GameData.h"
+#include "battle/units/UnitHero.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/notify/Facade.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "net/UDPManager.h"
+#include "platform/sdl/SdlFonts.h"
+#include "scene/hand/BattleCardUI.h"
+#include "scene/mediator/BattleUI.h"
+#include "scene/player/PlayerLocal.h"
+#include "scene/ports/UiBattleScreen.h"
+#include "support/ScreenTest.h"
+#include "trace/BattleFile.h"
+#include "trace/Field.h"
+#include "trace/RecordedConnection.h"
+#include "view/effects/LoadPreloadRes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace kelvarra::test {
+namespace {
+
+using engine::PointerEvent;
+
+void install(const std::string& folder, const std::string& path, const std::string& json) {
+    const std::string package = "Res/" + path + ".object";
+    engine::files::write(folder + "/" + engine::lowerCase(package), engine::PackageContent{package, json}.encode());
+}
+
+/// The battle scene of the packed content, on an offscreen screen, with the standard check battle played offline by
+/// player 1 on a bare green field.
+class BattleScreenTest : public ScreenTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        m_size = GetParam();
+        ScreenTest::SetUp();
+        m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
+        std::filesystem::copy(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        declareGameTypes();
+        BattleScreen::setCurrent(std::make_shared<UiBattleScreen>());
+        LoadPreloadRes::index = LoadPreloadRes::PreloadList.size();
+        installField();
+        prepareBattle();
+        SimpleLoader::LoadScene("BattleScene");
+        for (int i = 0; i < 200 && (findMediator() == nullptr || findMediator()->battleLogic == nullptr); ++i) {
+            runFrames(1, 1.0F / 60);
+        }
+        ASSERT_NE(findMediator(), nullptr) << "the scene has its canvas";
+        ASSERT_NE(findMediator()->battleLogic, nullptr);
+        runFrames(4 * 60, 1.0F / 60);
+        savePicture("battle-help-" + sizeName());
+        dismissHelp();
+    }
+    void TearDown() override {
+        BattleScreen::setCurrent(nullptr);
+        GameData::g_map = nullptr;
+        GameData::Clear();
+        GameData::g_connection = nullptr;
+        for (const std::string& error : m_log.errors()) {
+            std::cout << "logged: " << error << '\n';
+        }
+        ScreenTest::TearDown();
+    }
+
+    void installField() const {
+        install(m_installed, "Level/Map1/MapLevel1", R"({"layer": 9, "children": [{"name": "d1", "layer": 9,
+            "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [60, 1, 40]}}}]})");
+        install(m_installed, "Level/Map1/Positions", R"({"children": [
+            {"name": "BaseList", "children": [{"name": "1", "position": [-3, 0, -1]}, {"name": "2", "position": [13.9, 0, 1.63]}]},
+            {"name": "TowerList", "children": [{"name": "1", "position": [-7.83, 0, 4.83]},
+                {"name": "2", "position": [-5.86, 0, -5.83]}, {"name": "3", "position": [7.62, 0, -5.32]},
+                {"name": "4", "position": [6.19, 0, 5.99]}]}]})");
+        install(m_installed, "Prefabs/Battle/AStarMap1",
+                R"({"components": {"Terrain": {"gridWorldSize": [44, 30], "nodeRadius": 0.5}}})");
+    }
+    void prepareBattle() {
+        const BattleFile file = BattleFile::read(KELVARRA_SOURCE_DIR "/tests/battles/b-standard.json");
+        auto packet = std::make_shared<Packet::GameInitPacket>(*RecordedConnection(file.battle).initPacket());
+        packet->mutable_players(0)->set_aiopen(0);
+        UDPManager::Instance().Init(1, packet, readMapInfo(file.battle.at("mapInfo")));
+        GameData::g_bRplayMode = false;
+        GameData::g_GameType = packet->gametype();
+        loadCatalogues(file.tables);
+        ConfigDataUtils::Instance().setData(nlohmann::json::parse(file.battle.at("config").text()));
+    }
+
+    static BattleMediator* findMediator() {
+        engine::Object* const canvas = engine::world().find("Canvas");
+        const BattleUI* const root = canvas != nullptr ? canvas->getComponent<BattleUI>() : nullptr;
+        return root != nullptr && root->facade ? root->facade->m.get() : nullptr;
+    }
+    /// The first battle of its kind shows the help; its button closes it.
+    void dismissHelp() {
+        engine::Object& help = engine::world().find("Canvas")->at("pnlHelpTop");
+        ASSERT_TRUE(help.active());
+        const glm::vec2 at = help.component<engine::UiRect>().placement().at({0.5F, 0.5F}) * uiScale();
+        feed(PointerEvent{PointerEvent::Kind::Down, 2, at});
+        runFrames(1, 1.0F / 60);
+        feed(PointerEvent{PointerEvent::Kind::Up, 2, at});
+        runFrames(1, 1.0F / 60);
+        EXPECT_FALSE(help.active());
+        EXPECT_FALSE(engine::world().find("Canvas")->at("pnlHelp").active());
+    }
+    float uiScale() const { return static_cast<float>(m_size.y) / 1080; }
+    static PlayerLocal& local() { return dynamic_cast<PlayerLocal&>(*GameData::connection().m_player); }
+    /// Screen pixels of a ground point, through the main camera.
+    static glm::vec2 screenOf(const glm::vec3& ground) {
+        return glm::vec2(engine::Camera::main()->worldToScreen(ground));
+    }
+    static glm::vec2 centreOf(const BattleCardUI& slot) {
+        const auto& rect = slot.object().component<engine::UiRect>();
+        const engine::UiPlacement place = rect.placement();
+        return place.at({0.5F, 0.5F});
+    }
+    static BattleCardUI* affordableSoldier() {
+        for (const auto& slot : local().m_cardUiList) {
+            const CardData* const card = slot->cardData();
+            if (card != nullptr && slot->CanDrag() && card->m_cardBase->m_cardType == CardType::Soldier) {
+                return slot.get();
+            }
+        }
+        return nullptr;
+    }
+    std::string sizeName() const { return std::to_string(m_size.x) + "x" + std::to_string(m_size.y); }
+};
+
+TEST_P(BattleScreenTest, ACardDraggedByThePointerBecomesTheLocalPlacement) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    runFrames(2, 1.0F / 60);
+    BattleCardUI* const slot = affordableSoldier();
+    ASSERT_NE(slot, nullptr);
+    const glm::vec2 from = centreOf(*slot) * uiScale();
+    const FixVector3& hero = local().m_hero->m_fixv3LogicPosition;
+    const glm::vec2 to = screenOf({hero.x.toFloat() + 1.5F, 0, hero.z.toFloat()});
+    const std::size_t unitsBefore = local().m_listUnits.size();
+    const int slotId = slot->cardData()->m_nSlotId;
+
+    const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(from);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->object().isWithin(slot->object())) << hit->object().name();
+    feed(PointerEvent{PointerEvent::Kind::Down, 1, from});
+    runFrames(1, 1.0F / 60);
+    for (int step = 1; step <= 8; ++step) {
+        feed(PointerEvent{PointerEvent::Kind::Move, 1, from + (to - from) * (static_cast<float>(step) / 8)});
+        runFrames(1, 1.0F / 60);
+    }
+    EXPECT_FALSE(slot->isray) << "dragged";
+    savePicture("battle-drag-" + sizeName());
+    feed(PointerEvent{PointerEvent::Kind::Up, 1, to});
+    runFrames(1, 1.0F / 60);
+    runFrames(30, 1.0F / 60);
+    EXPECT_GT(local().m_listUnits.size(), unitsBefore) << "the command came back and placed the soldier";
+    EXPECT_TRUE(std::ranges::none_of(local().m_listCards,
+                                     [slotId](const CardData* card) { return card->m_nSlotId == slotId; }));
+    savePicture("battle-" + sizeName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenTest, testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
+                         [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+} // namespace
+} // namespace kelvarra::test
