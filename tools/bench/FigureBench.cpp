@@ -7,6 +7,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonSvg.h"
 #include "engine/skeleton/SkeletonVisual.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Object.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +60,24 @@ void addContent(engine::Assets& assets) {
     assets.add({"Res/Bench/knight_Atlas.asset", R"({"sheets": ["Res/Art/people.png"]})"});
 }
 
-/// 200 running figures and 2,000 particles in ten emitters, moved on and put on the draw list each frame.
+/// A health bar over a figure, as a unit's view has one: a world canvas with a dark back and a coloured fill.
+engine::UiImage& addBar(engine::Object& figure) {
+    engine::Object& bar = engine::Object::create("bar", &figure);
+    bar.transform().setLocalPosition({0, 1.6F, 0});
+    bar.transform().setLocalScale(glm::vec3(0.01F));
+    bar.addComponent<engine::UiRect>().setFixed({0.5F, 0.5F}, {90, 14});
+    bar.addComponent<engine::UiCanvas>().world = true;
+    bar.addComponent<engine::UiImage>().color = engine::Color{0.1F, 0.1F, 0.1F, 0.8F};
+    engine::Object& fill = engine::Object::create("fill", &bar);
+    fill.addComponent<engine::UiRect>().stretch(2);
+    auto& shown = fill.addComponent<engine::UiImage>();
+    shown.color = engine::Color{0.3F, 0.85F, 0.3F, 1};
+    shown.fill = engine::UiFill::Horizontal;
+    return shown;
+}
+
+/// 200 running figures with health bars and 2,000 particles in ten emitters, moved on and put on the draw list each
+/// frame.
 void figuresAndParticles(benchmark::State& state) {
     engine::Engine engine;
     const auto graphics = std::make_shared<NoGraphics>();
@@ -64,6 +85,7 @@ void figuresAndParticles(benchmark::State& state) {
     engine::installRendering(engine);
     engine::installSkeletons(engine);
     engine::declareParticleTypes();
+    engine.service<engine::UiSystem>();
     addContent(engine.assets());
 
     engine::Object& eye = engine::Object::create("camera");
@@ -74,6 +96,7 @@ void figuresAndParticles(benchmark::State& state) {
 
     const auto data = engine.assets().find<engine::SkeletonData>("Res/Bench/knight.skeleton");
     const auto atlas = engine.assets().find<engine::SkeletonAtlas>("Res/Bench/knight_Atlas.asset");
+    std::vector<engine::UiImage*> bars;
     for (int i = 0; i < 200; ++i) {
         engine::Object& figure = engine::Object::create("figure");
         const int column = i % 20;
@@ -86,6 +109,7 @@ void figuresAndParticles(benchmark::State& state) {
         visual.setSkeleton(data);
         visual.setSkin(i % 3 == 0 ? "red" : "blue");
         visual.depthSorted = true;
+        bars.push_back(&addBar(figure));
     }
     for (int i = 0; i < 10; ++i) {
         engine::Object& spray = engine::Object::create("spray");
@@ -103,7 +127,12 @@ void figuresAndParticles(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) {
         engine.frame(1.0F / 60);
     }
+    int frames = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        ++frames;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            bars[i]->fillAmount = static_cast<float>((frames + i) % 100) / 100;
+        }
         engine.frame(1.0F / 60);
     }
     // What the last frame put on the list, to see that the figures and particles are all there.
