@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/JavaBridge.h"
 #include "engine/input/Input.h"
 #include "engine/world/DeclareComponent.h"
 #include "engine/world/Object.h"
@@ -83,7 +84,11 @@ void AudioManager::PlaySound(const std::string& name) {
 
 void AudioManager::MakeToast(const std::string& info) {
     lastToast = info;
-    engine::log::info("toast: " + info);
+    if (auto* const java = engine::Engine::current().findService<engine::JavaBridge>()) {
+        java->showToast(info);
+    } else {
+        engine::log::info("toast: " + info);
+    }
 }
 
 void AudioManager::OnFrame() {

@@ -48,6 +48,8 @@ public:
         return std::make_unique<Object>(calls);
     }
 
+    void showToast(const std::string& text) override { calls.push_back("toast " + text); }
+
     std::vector<std::string> calls;
 };
 

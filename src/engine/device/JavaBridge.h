@@ -24,6 +24,8 @@ public:
 
     /// A new object of the class, made with no arguments. Throws when the class cannot be made.
     virtual std::unique_ptr<JavaObject> create(const std::string& className) = 0;
+    /// Shows a short message over the game.
+    virtual void showToast(const std::string& text) = 0;
 };
 
 } // namespace kelvarra::engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Toast.h"
 #include "engine/world/World.h"
 
 namespace kelvarra::platform {
@@ -9,8 +10,7 @@ namespace {
 
 class DesktopObject : public engine::JavaObject {
 public:
-    DesktopObject(std::string className, std::shared_ptr<Toasts> toasts)
-        : m_className(std::move(className)), m_toasts(std::move(toasts)) {}
+    explicit DesktopObject(std::string className) : m_className(std::move(className)) {}
 
     void call(const std::string& method, const std::vector<std::string>& /*arguments*/) override {
         if (method == "SDKInit") {
@@ -18,7 +18,8 @@ public:
                 [] { engine::world().sendMessage("SDKManager", "OnSDKInit", "None"); });
             return;
         }
-        m_toasts->show(m_className + "." + method + " is not available here");
+        engine::log::info(m_className + "." + method + " is not available here");
+        engine::showToast(method + " is not available here");
     }
 
     std::string callForString(const std::string& method, const std::vector<std::string>& arguments) override {
@@ -28,17 +29,16 @@ public:
 
 private:
     std::string m_className;
-    std::shared_ptr<Toasts> m_toasts;
 };
 
 } // namespace
 
-void Toasts::show(const std::string& text) {
-    engine::log::info(text);
+std::unique_ptr<engine::JavaObject> DesktopJavaBridge::create(const std::string& className) {
+    return std::make_unique<DesktopObject>(className);
 }
 
-std::unique_ptr<engine::JavaObject> DesktopJavaBridge::create(const std::string& className) {
-    return std::make_unique<DesktopObject>(className, m_toasts);
+void DesktopJavaBridge::showToast(const std::string& text) {
+    engine::showToast(text);
 }
 
 } // namespace kelvarra::platform

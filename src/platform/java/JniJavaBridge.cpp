@@ -1,6 +1,7 @@
 #include "platform/java/JniJavaBridge.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Toast.h"
 #include "engine/world/World.h"
 
 #include <jni.h>
@@ -163,6 +164,10 @@ std::unique_ptr<engine::JavaObject> JniJavaBridge::create(const std::string& cla
     env.DeleteLocalRef(instance);
     env.DeleteLocalRef(type);
     return object;
+}
+
+void JniJavaBridge::showToast(const std::string& text) {
+    engine::showToast(text);
 }
 
 } // namespace kelvarra::platform

@@ -18,6 +18,9 @@ public:
 
     /// Throws when the class is missing or cannot be made.
     std::unique_ptr<engine::JavaObject> create(const std::string& className) override;
+    /// Shows the toast over the game as the desktop does: a phone's own toasts belong to the packaged player, which
+    /// this build does not make.
+    void showToast(const std::string& text) override;
 };
 
 } // namespace kelvarra::platform

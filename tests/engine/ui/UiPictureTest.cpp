@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Glyphs.h"
+#include "engine/ui/Toast.h"
 #include "engine/ui/UiCameraView.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
@@ -392,6 +393,19 @@ TEST_F(UiPictureTest, ACameraShownInTheInterfaceDrawsInItsPlaceAndStaysInItsRect
     EXPECT_TRUE(near(pixel(screenOf(view.object())), {0, 255, 0, 255})) << "over the panel and the frame";
     EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.02F, 0.5F}) - glm::ivec2(12, 0)), bytes(kButton)));
     EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.88F, 0.5F})), {255, 255, 255, 255})) << "under what follows";
+}
+
+TEST_F(UiPictureTest, AToastShowsOverEverythingAndThenGoes) {
+    image(m_canvas, "cover", {0.5F, 0.5F}, {}, {1920, 1080}, kPanel);
+    engine::showToast("Press again to quit");
+    runFrames();
+    savePicture("ui-toast");
+    const glm::ivec2 middle{m_size.x / 2, m_size.y * 160 / 1080};
+    EXPECT_GT(inkIn(middle - glm::ivec2(120, 10), middle + glm::ivec2(120, 10), bytes(kPanel)), 200);
+
+    runFrames(40, 0.1F);
+    EXPECT_EQ(inkIn(middle - glm::ivec2(120, 10), middle + glm::ivec2(120, 10), bytes(kPanel)), 0);
+    EXPECT_EQ(&engine::Toast::instance(), &engine::Toast::instance()) << "one toast, made once";
 }
 
 } // namespace
