@@ -11,6 +11,8 @@
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "app/ui/AppUiTypes.h"
+#include "engine/fog/Fog.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
@@ -29,6 +31,9 @@ void declareGameTypes() {
     declareSDKManager();
     declareBindings();
     engine::declareRenderTypes();
+    // What the battle's templates hold besides.
+    engine::declareFogTypes();
+    engine::declareParticleTypes();
     engine::declareUiTypes();
     declareAppUiTypes();
     declareSceneTypes();

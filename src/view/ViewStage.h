@@ -14,7 +14,15 @@ public:
                                                BattleUnitObject& unit, float scale) override;
 };
 
+namespace engine {
+class Engine;
+}
+
 /// Lets templates name the views' components.
 void declareViewTypes();
+
+/// Everything a battle with views needs of `engine`: drawing, figures, the interface, fog and particles, the types of
+/// the effects and the views, and the effects' services. Calling it again changes nothing.
+void installViews(engine::Engine& engine);
 
 } // namespace kelvarra

@@ -1,4 +1,11 @@
+#include "engine/fog/Fog.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Rendering.h"
+#include "engine/skeleton/SkeletonSvg.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
+#include "view/EffectServices.h"
+#include "view/EffectTypes.h"
 #include "view/ViewStage.h"
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletonPartsView.h"
@@ -6,6 +13,21 @@
 #include "view/units/VisibleTrigger.h"
 
 namespace kelvarra {
+
+void installViews(engine::Engine& engine) {
+    engine::installRendering(engine);
+    engine::installSkeletons(engine);
+    static const bool declared = [] {
+        engine::declareUiTypes();
+        engine::declareFogTypes();
+        engine::declareParticleTypes();
+        declareEffectTypes();
+        declareViewTypes();
+        return true;
+    }();
+    (void)declared;
+    provideEffectServices(engine);
+}
 
 void declareViewTypes() {
     engine::declareComponent<VisibleTrigger>("VisibleTrigger").field("bIsVisible", &VisibleTrigger::bIsVisible);

@@ -40,14 +40,11 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
 } // namespace
 
 ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
-    registerSkeletonDecoders(m_engine.assets());
-    engine::installRendering(m_engine);
-    provideEffectServices(m_engine);
+    installViews(m_engine);
     m_battle = std::make_unique<ViewBattle>();
 }
 
 ViewBattle::ViewBattle() {
-    declareViewTypes();
     GameData::g_map = std::make_unique<BareMap>();
     GameData::g_connection = &m_connection;
     GameData::g_stage = &m_stage;
