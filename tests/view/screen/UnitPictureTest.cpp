@@ -52,16 +52,26 @@ protected:
 TEST_F(UnitPicture, FriendsAndFoesOnFootAfarAndInTowersAreToldApart) {
     // Player 1 is the local one: blue on the left, red on the right.
     m_battle->start(
-        {{.id = 1}, {.id = 2}, {.id = 3, .type = 2}, {.id = 4}, {.id = 5}, {.id = 6, .type = 2}},
+        {{.id = 1},
+         {.id = 2},
+         {.id = 3, .type = 2},
+         {.id = 4},
+         {.id = 5},
+         {.id = 6, .type = 2},
+         {.id = kCrystalUnitId, .type = 2}},
         {{1, {"footman"}}, {2, {"archer"}}, {3, {"arrowtower"}}, {4, {"grunt"}}, {5, {"gunner"}}, {6, {"watchtower"}}});
     addBattleCamera();
-    m_battle->placeShown(1, 3, -3, 1.2);
-    m_battle->placeShown(1, 1, -1.6, 0);
-    m_battle->placeShown(1, 2, -2.6, -0.6);
-    m_battle->placeShown(2, 6, 3, 1.2);
-    m_battle->placeShown(2, 4, 1.6, 0);
-    m_battle->placeShown(2, 5, 2.6, -0.6);
+    const std::vector<BattleUnitObject*> units{
+        &m_battle->placeShown(1, 3, -3, 1.2),    &m_battle->placeShown(1, 1, -1.6, 0),
+        &m_battle->placeShown(1, 2, -2.6, -0.6), &m_battle->placeShown(2, 6, 3, 1.2),
+        &m_battle->placeShown(2, 4, 1.6, 0),     &m_battle->placeShown(2, 5, 2.6, -0.6)};
+    m_battle->placeShown(1, kCrystalUnitId, -0.6, 2.6);
+    m_battle->placeShown(2, kCrystalUnitId, 0.6, 2.6);
     ViewBattle::render(4);
+    // On screen, so their floating texts and sounds would show.
+    for (const BattleUnitObject* unit : units) {
+        EXPECT_TRUE(ViewBattle::viewOf(*unit).IsUnitInRender()) << unit->m_unitBase->m_id;
+    }
     const std::string saved = savePicture("units-of-both-sides");
     SCOPED_TRACE(saved);
 
