@@ -1,9 +1,12 @@
 #include "battle/skills/SkillData.h"
 #include "battle/units/UnitArsenalTower.h"
+#include "engine/render/SpriteVisual.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiControls.h"
 #include "engine/world/Geometry.h"
 #include "engine/world/World.h"
 #include "view/ViewArena.h"
+#include "view/hooks/FloatingTexts.h"
 #include "view/units/BuildingController.h"
 #include "view/units/SoldierController.h"
 #include "view/units/TreasureController.h"
@@ -226,6 +229,84 @@ TEST_F(UnitViews, ABuildingTurnsToItsTargetOnlyWhenItCanReachIt) {
     tower.setStatus(Status::AttackDisabled, 1);
     render(1);
     EXPECT_EQ(view.skeleton()->currentAnimation(), pose);
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+struct Floated {
+    std::string templatePath;
+    int value;
+    glm::vec3 position;
+};
+
+class RecordedTexts : public FloatingTexts {
+public:
+    void Show(const std::string& templatePath, int value, const glm::vec3& position) override {
+        shown.push_back({templatePath, value, position});
+    }
+    std::vector<Floated> shown;
+};
+
+class FloatingFeedback : public ViewArena {
+protected:
+    FloatingFeedback()
+        : ViewArena([](engine::Engine& engine) { engine.provide<FloatingTexts>(std::make_shared<RecordedTexts>()); }) {}
+
+    RecordedTexts* m_texts = static_cast<RecordedTexts*>(m_engine.findService<FloatingTexts>());
+};
+
+TEST_F(FloatingFeedback, NumbersFloatFromTheHitPointOfShownUnitsOnly) {
+    start({{.id = 1}});
+    BattleUnitObject& unit = placeShown(1, 1, 1, 2);
+    UnitController& view = viewOf(unit);
+    view.ShowHurtText(Fix64(2.9F));
+    EXPECT_TRUE(m_texts->shown.empty()) << "off screen";
+
+    view.visibleTrigger()->OnVisible();
+    view.ShowHurtText(Fix64(2.9F));
+    view.ShowHurtText(Fix64::Zero);
+    view.ShowHurtText(Fix64(-40));
+    ASSERT_EQ(m_texts->shown.size(), 3U);
+    EXPECT_EQ(m_texts->shown[0].templatePath, "Prefabs/FloatText1");
+    EXPECT_EQ(m_texts->shown[0].value, 2);
+    EXPECT_EQ(m_texts->shown[0].position, view.hitPointObject()->transform().position());
+    EXPECT_EQ(m_texts->shown[1].templatePath, "Prefabs/FloatTextDamage");
+    EXPECT_EQ(m_texts->shown[2].templatePath, "Prefabs/FloatTextDamage");
+    EXPECT_EQ(m_texts->shown[2].value, -40);
+}
+
+TEST_F(UnitViews, AHeroStandsOnItsShadowShowsItsStrengthAndFallsWhereItDied) {
+    start({});
+    UnitHero& hero = *GameData::g_troopManager.getTroop(1)->m_listPlayer.front()->m_hero;
+    render(30);
+    UnitController& view = viewOf(hero);
+    ASSERT_NE(view.skeleton(), nullptr);
+    hero.m_strength = 35;
+    render(1);
+    EXPECT_FLOAT_EQ(view.View()->at("Canvas/sliderStrength").component<engine::UiSlider>().value, 0.35F);
+    EXPECT_NE(view.View()->at("Shadow").getComponent<engine::SpriteVisual>(), nullptr);
+    EXPECT_EQ(view.View()->at("MiniMapBox").transform().localScale(), glm::vec3(1.6F));
+
+    view.OnDie();
+    EXPECT_EQ(view.skeleton()->currentAnimation(), "die");
+    EXPECT_TRUE(view.object().active()) << "a hero stays in view until the battle removes it";
+}
+
+TEST_F(UnitViews, OneChestStandsOnAShadowAndOpensWhenTaken) {
+    start({{.id = 4004, .type = 5}, {.id = kChestUnitId, .type = 5}},
+          {{4004, {"cardchest"}}, {kChestUnitId, {"cardchest"}}});
+    BattleUnitObject& shadowed = placeShown(0, 4004, 0, 0);
+    BattleUnitObject& plain = placeShown(0, kChestUnitId, 2, 0);
+    EXPECT_NE(viewOf(shadowed).View()->find("shadow"), nullptr);
+    EXPECT_EQ(viewOf(shadowed).View()->transform().localScale(), glm::vec3(1.1F));
+    EXPECT_EQ(viewOf(plain).View()->find("shadow"), nullptr);
+    EXPECT_EQ(viewOf(plain).View()->transform().localScale(), glm::vec3(1));
+    viewOf(plain).OnDie();
+    EXPECT_EQ(viewOf(plain).skeleton()->currentAnimation(), "open");
 }
 
 } // namespace

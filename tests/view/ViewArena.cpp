@@ -39,7 +39,11 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
 
 } // namespace
 
-ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
+ViewArena::ViewArena(const std::function<void(engine::Engine&)>& before)
+    : m_engine({kPackedApplication, m_folder / "data"}) {
+    if (before) {
+        before(m_engine);
+    }
     installViews(m_engine);
     m_battle = std::make_unique<ViewBattle>();
 }

@@ -60,7 +60,8 @@ private:
 /// A `ViewBattle` in an engine of its own that reads the packed content.
 class ViewArena : public testing::Test {
 protected:
-    ViewArena();
+    /// `before` sets the engine up first, such as with services that stand in for the effects' own.
+    explicit ViewArena(const std::function<void(engine::Engine&)>& before = {});
 
     void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {}) {
         m_battle->start(std::move(units), dresses);
