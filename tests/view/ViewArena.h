@@ -51,6 +51,8 @@ public:
         return *view;
     }
 
+    ViewStage& stage() { return m_stage; }
+
 private:
     FakeConnection m_connection;
     BattleLogic m_logic;
