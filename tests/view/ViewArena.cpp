@@ -30,6 +30,10 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
         for (std::size_t i = 0; i < dress.records.size() && i < skills.size(); ++i) {
             skills.at(i).at(4) = dress.records[i];
         }
+        if (dress.heights) {
+            row.at(10).at(0) = dress.heights->first;
+            row.at(10).at(1) = dress.heights->second;
+        }
         for (std::size_t i = 0; i < dress.hitSkins.size() && !skills.empty(); ++i) {
             skills.at(0).at(12).at(i).at(4) = dress.hitSkins[i];
         }

@@ -6,6 +6,7 @@
 #include "view/units/UnitController.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kelvarra::test {
@@ -17,6 +18,8 @@ struct Dress {
     std::vector<std::string> records;
     /// The hit-skin text of each stage of the first skill.
     std::vector<std::string> hitSkins;
+    /// Where hits aim and how tall the unit stands, in table units; none keeps the rows' 0.
+    std::optional<std::pair<int, int>> heights;
 };
 
 /// The packages that the content build left beside the application.

@@ -49,17 +49,26 @@ protected:
     std::unique_ptr<ViewBattle> m_battle;
 };
 
+/// Where hits aim and how tall the figures stand, in table units.
+constexpr std::pair<int, int> kOnFoot{40, 70};
+constexpr std::pair<int, int> kTower{60, 110};
+
 TEST_F(UnitPicture, FriendsAndFoesOnFootAfarAndInTowersAreToldApart) {
     // Player 1 is the local one: blue on the left, red on the right.
-    m_battle->start(
-        {{.id = 1},
-         {.id = 2},
-         {.id = 3, .type = 2},
-         {.id = 4},
-         {.id = 5},
-         {.id = 6, .type = 2},
-         {.id = kCrystalUnitId, .type = 2}},
-        {{1, {"footman"}}, {2, {"archer"}}, {3, {"arrowtower"}}, {4, {"grunt"}}, {5, {"gunner"}}, {6, {"watchtower"}}});
+    m_battle->start({{.id = 1},
+                     {.id = 2},
+                     {.id = 3, .type = 2},
+                     {.id = 4},
+                     {.id = 5},
+                     {.id = 6, .type = 2},
+                     {.id = kCrystalUnitId, .type = 2}},
+                    {{1, {"footman", {}, {}, kOnFoot}},
+                     {2, {"archer", {}, {}, kOnFoot}},
+                     {3, {"arrowtower", {}, {}, kTower}},
+                     {4, {"grunt", {}, {}, kOnFoot}},
+                     {5, {"gunner", {}, {}, kOnFoot}},
+                     {6, {"watchtower", {}, {}, kTower}},
+                     {kCrystalUnitId, {"footman", {}, {}, kTower}}});
     addBattleCamera();
     const std::vector<BattleUnitObject*> units{
         &m_battle->placeShown(1, 3, -3, 1.2),    &m_battle->placeShown(1, 1, -1.6, 0),
