@@ -70,8 +70,12 @@ ViewBattle::~ViewBattle() {
 
 void ViewBattle::start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses) {
     units.push_back({.id = kHumanHeroId, .type = 4});
-    CardManager::Instance().load(TableItem::parse(tableOf(std::vector<CardRow>{})));
-    UnitManager::Instance().load(TableItem::parse(dressed(units, dresses)));
+    start(dressed(units, dresses), tableOf(std::vector<CardRow>{}));
+}
+
+void ViewBattle::start(const std::string& unitTable, const std::string& cardTable) {
+    CardManager::Instance().load(TableItem::parse(cardTable));
+    UnitManager::Instance().load(TableItem::parse(unitTable));
     m_connection.packet->clear_players();
     for (const int id : {1, 2}) {
         Packet::PlayerPacket& each = *m_connection.packet->add_players();

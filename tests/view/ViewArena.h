@@ -36,6 +36,8 @@ public:
 
     /// Loads the tables and starts the battle. Units without a dress wear the footman.
     void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {});
+    /// The same with tables as the content packs them.
+    void start(const std::string& unitTable, const std::string& cardTable);
     /// Full logic frames with no commands, each followed by an engine frame of 0.05 s.
     void run(int frames);
     static void render(int frames, float seconds = 0.05F);

@@ -1,0 +1,58 @@
+#include "app/services/SimpleLoader.h"
+#include "battle/units/BattleUnitObject.h"
+#include "view/ViewArena.h"
+#include "view/skills/SkillController.h"
+
+#include <set>
+
+namespace kelvarra::test {
+namespace {
+
+class Roster : public ViewArena {
+protected:
+    void SetUp() override {
+        m_battle->start(SimpleLoader::LoadText("Json/basic_cards_unit.json").value(),
+                        SimpleLoader::LoadText("Json/basic_cards.json").value());
+    }
+};
+
+/// The kind's name without the namespace of its class.
+std::string kindOf(const SkillController& controller) {
+    const std::string mangled = typeid(controller).name();
+    for (const std::string& kind : SkillController::kinds()) {
+        const std::string bare = kind.substr(SkillController::kNamespace.size());
+        if (mangled.find(std::to_string(bare.size()) + bare) != std::string::npos) {
+            return bare;
+        }
+    }
+    return mangled;
+}
+
+TEST_F(Roster, EveryControllerOfTheGameStartsInABattleWithItsOwnFigures) {
+    // The casters of the content and, a little in front of each, a footman of the other side.
+    const std::vector<int> casters{612, 618, 636, 638, 641, 646, 648, 302, 303, 304, 305, 3, 11, 14};
+    std::vector<BattleUnitObject*> shown;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        const double x = -40.0 + 6.0 * static_cast<double>(i);
+        place(2, 601, x + 1.5, 0);
+        shown.push_back(&place(1, casters[i], x, 0));
+    }
+    std::set<std::string> started;
+    for (int frame = 0; frame < 400 && started.size() < casters.size(); ++frame) {
+        run(1);
+        for (const BattleUnitObject* unit : shown) {
+            const auto* const view = dynamic_cast<UnitController*>(unit->m_viewController.get());
+            if (view != nullptr && view->skillController() != nullptr) {
+                started.insert(kindOf(*view->skillController()));
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const std::string& kind : SkillController::kinds()) {
+        all.insert(kind.substr(SkillController::kNamespace.size()));
+    }
+    EXPECT_EQ(started, all);
+}
+
+} // namespace
+} // namespace kelvarra::test
