@@ -1,3 +1,4 @@
+#include "app/services/SimpleLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
 #include "support/ScreenTest.h"
@@ -91,6 +92,26 @@ TEST_F(UnitPicture, FriendsAndFoesOnFootAfarAndInTowersAreToldApart) {
     EXPECT_GT(right.y, 3 * right.x) << "the enemy half is red";
     EXPECT_GT(left.x, 2000);
     EXPECT_GT(right.y, 2000);
+}
+
+TEST_F(UnitPicture, TheGamesOwnUnitsFightWithTheirSkills) {
+    m_battle->start(SimpleLoader::LoadText("Json/basic_cards_unit.json").value(),
+                    SimpleLoader::LoadText("Json/basic_cards.json").value());
+    addBattleCamera();
+    m_battle->placeShown(1, 303, -3, 1.5);
+    m_battle->placeShown(1, 641, -1.5, 0);
+    m_battle->placeShown(1, 612, -2.5, -0.8);
+    m_battle->placeShown(2, 636, 1.2, 0.2);
+    m_battle->placeShown(2, 646, 2.4, -0.8);
+    m_battle->placeShown(2, 302, 3, 1.5);
+    m_battle->run(40);
+    SCOPED_TRACE(savePicture("roster-fight"));
+
+    const engine::Image image = frame();
+    const glm::ivec2 left = teamPixels(image, 0, image.width / 2);
+    const glm::ivec2 right = teamPixels(image, image.width / 2, image.width);
+    EXPECT_GT(left.x, 1000);
+    EXPECT_GT(right.y, 1000);
 }
 
 } // namespace
