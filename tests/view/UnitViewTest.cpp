@@ -116,6 +116,12 @@ TEST_F(UnitViews, SkillStartsWaitForTheFigureAndPlayTheirRecord) {
     EXPECT_NO_THROW(view.PlayAnimation({}, &target, unit.m_listSkills[2]));
     EXPECT_EQ(view.skillController(), nullptr);
     EXPECT_EQ(view.skeleton()->currentAnimation(), "attack1");
+
+    // A named animation is only remembered for the next start.
+    view.skeleton()->setAnimation("stand", true);
+    view.PlayAnimation("skill0", nullptr, nullptr);
+    EXPECT_EQ(view.skeleton()->currentAnimation(), "stand");
+    EXPECT_EQ(view.m_lastAnimationName, "skill0");
 }
 
 TEST_F(UnitViews, ASkillOfTheSimulationReachesTheControllerFromStartToEnd) {
