@@ -1,5 +1,6 @@
 #include "battle/skills/SkillData.h"
 #include "battle/units/UnitArsenalTower.h"
+#include "engine/fog/Fog.h"
 #include "engine/render/SpriteVisual.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiControls.h"
@@ -40,12 +41,20 @@ TEST_F(UnitViews, FriendsWearBlueFoesRedAndAChangeOfSidesRedressesTheSameFigure)
     EXPECT_EQ(viewOf(foe).skeleton()->skin(), "red");
     EXPECT_EQ(viewOf(friendly).skeleton()->object().layer(), 15);
 
+    // In a live game each side reveals for its own team, and hides from the local player's.
+    const auto& revealer = foe.m_viewObject->component<engine::FogRevealer>();
+    const auto& hider = foe.m_viewObject->component<engine::FogHider>();
+    EXPECT_EQ(revealer.team, 1);
+    EXPECT_EQ(hider.team, 0);
+    EXPECT_FLOAT_EQ(revealer.radius, foe.m_unitBase->m_unitVisionDistance.toFloat());
+
     const SkeletonAnimation* const figure = viewOf(foe).skeleton();
     const int figures = static_cast<int>(engine::world().findAll<SkeletonAnimation>().size());
     foe.SetPlayer(*GameData::g_troopManager.getTroop(1)->m_listPlayer.front());
     render(2);
     EXPECT_EQ(viewOf(foe).skeleton(), figure);
     EXPECT_EQ(figure->skin(), "blue");
+    EXPECT_EQ(revealer.team, 0);
     EXPECT_EQ(static_cast<int>(engine::world().findAll<SkeletonAnimation>().size()), figures);
 }
 
