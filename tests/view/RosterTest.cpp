@@ -1,6 +1,9 @@
 #include "app/services/SimpleLoader.h"
-#include "battle/units/BattleUnitObject.h"
+#include "battle/tables/CardManager.h"
+#include "battle/units/UnitArsenalTower.h"
+#include "engine/world/Object.h"
 #include "view/ViewArena.h"
+#include "view/skeleton/SkeletonAnimation.h"
 #include "view/skills/SkillController.h"
 
 #include <set>
@@ -52,6 +55,25 @@ TEST_F(Roster, EveryControllerOfTheGameStartsInABattleWithItsOwnFigures) {
         all.insert(kind.substr(SkillController::kNamespace.size()));
     }
     EXPECT_EQ(started, all);
+}
+
+TEST_F(Roster, ATakenArsenalShowsAGhostOfItsSoldierAboveItself) {
+    auto& tower = static_cast<UnitArsenalTower&>(placeShown(0, 2003, 0, 0));
+    UnitController& view = viewOf(tower);
+    ASSERT_NE(view.skeleton(), nullptr);
+    Player& taker = *GameData::g_troopManager.getTroop(1)->m_listPlayer.front();
+    tower.m_currentPlayer = &taker;
+    tower.SetPlayer(taker);
+    view.SetCard(601);
+
+    engine::Object* const ghost = view.object().find(CardManager::Instance().getCardById(601)->m_sCardName);
+    ASSERT_NE(ghost, nullptr);
+    const SkeletonAnimation& figure = *SkeletonAnimation::on(*ghost);
+    EXPECT_EQ(figure.skin(), "blue");
+    EXPECT_FLOAT_EQ(figure.color().a, 0.5F);
+    EXPECT_EQ(figure.currentAnimation(), "stand");
+    EXPECT_EQ(figure.sortingOrder(), view.skeleton()->sortingOrder() + 1);
+    EXPECT_FALSE(view.skeleton()->castsShadow());
 }
 
 } // namespace
