@@ -11,8 +11,6 @@
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "app/ui/AppUiTypes.h"
-#include "engine/fog/Fog.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
@@ -31,9 +29,6 @@ void declareGameTypes() {
     declareSDKManager();
     declareBindings();
     engine::declareRenderTypes();
-    // What the battle's templates hold besides.
-    engine::declareFogTypes();
-    engine::declareParticleTypes();
     engine::declareUiTypes();
     declareAppUiTypes();
     declareSceneTypes();

@@ -19,8 +19,6 @@ void installViews(engine::Engine& engine) {
     engine::installSkeletons(engine);
     static const bool declared = [] {
         engine::declareUiTypes();
-        engine::declareFogTypes();
-        engine::declareParticleTypes();
         declareEffectTypes();
         declareViewTypes();
         return true;
@@ -30,6 +28,9 @@ void installViews(engine::Engine& engine) {
 }
 
 void declareViewTypes() {
+    // The unit's template hides in the fog, and the crystal's end is a burst of particles.
+    engine::declareFogTypes();
+    engine::declareParticleTypes();
     engine::declareComponent<VisibleTrigger>("VisibleTrigger").field("bIsVisible", &VisibleTrigger::bIsVisible);
     engine::declareComponent<BartizanBowScript>("BartizanBowScript")
         .field("AnimationMR", &BartizanBowScript::AnimationMR);
