@@ -311,6 +311,26 @@ TEST_F(UnitViews, AHeroStandsOnItsShadowShowsItsStrengthAndFallsWhereItDied) {
     EXPECT_TRUE(view.object().active()) << "a hero stays in view until the battle removes it";
 }
 
+TEST_F(UnitViews, AHitFigurePlaysOnceOnTheUnitOrBesideItAndGoes) {
+    start({{.id = 1}});
+    BattleUnitObject& unit = placeShown(1, 1, 1, 2);
+    UnitController& view = viewOf(unit);
+    view.ShowAnimation("fantan", unit.viewPosition(), "animation", 0.5F, false);
+    view.ShowAnimation("copy2", {1.2F, 0, 2.2F}, "die1", 1, true);
+    render(20);
+    engine::Object* const onUnit = view.object().find("fantan");
+    ASSERT_NE(onUnit, nullptr);
+    EXPECT_EQ(onUnit->transform().localScale(), glm::vec3(0.5F));
+    EXPECT_EQ(SkeletonAnimation::on(*onUnit)->sortingOrder(), UnitController::sortingOrderAt(2));
+    const engine::Object* const beside = engine::world().find("copy2");
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->parent(), view.object().parent());
+    EXPECT_EQ(beside->transform().position(), glm::vec3(1.2F, 0, 2.2F));
+    render(60);
+    EXPECT_EQ(view.object().find("fantan"), nullptr);
+    EXPECT_EQ(engine::world().find("copy2"), nullptr);
+}
+
 TEST_F(UnitViews, OneChestStandsOnAShadowAndOpensWhenTaken) {
     start({{.id = 4004, .type = 5}, {.id = kChestUnitId, .type = 5}},
           {{4004, {"cardchest"}}, {kChestUnitId, {"cardchest"}}});
