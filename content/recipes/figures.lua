@@ -89,4 +89,42 @@ for k = 1, 6 do
 end
 add("Bullets", "dici", token "spike", {animations = spikes})
 
+--- The base crystals of the two sides, drawn as sprites.
+for team = 1, 2 do
+    local function sprite(part, width, height, pivotHeight, order)
+        local picture = ("Res/Art/Crystal/%s%d"):format(part, team)
+        files[picture .. ".svg"] = svg.picture(width, height, svg.outlined(svg.use("scenery", part, {team = TEAM_COLORS[team]})))
+        return {picture = picture .. ".png", pivot = {0.5, pivotHeight}, depthSorted = true, sortingOrder = order}
+    end
+    files["Res/Prefabs/Crystal/Magic_Shrine" .. team .. ".object"] = {
+        name = "Magic_Shrine" .. team, layer = 15, rotation = FACING_THE_CAMERA,
+        components = {SpriteVisual = sprite("pedestal", 180, 100, 0.5, 0)},
+        children = {{
+            name = "Crystal", layer = 15,
+            components = {SpriteVisual = sprite("crystal", 160, 160, -0.15, 80), FloatView = {radius = 0.05}},
+        }},
+    }
+end
+
+
+--- The crystal's end: a burst of shards that removes itself.
+files["Res/Prefabs/Crystal/baozha.object"] = {
+    layer = 15,
+    components = {
+        ParticleEmitter = {
+            duration = 0.6, burst = 40, lifetime = {0.4, 0.9}, startSpeed = {2, 5}, startSize = {0.1, 0.3},
+            shape = "Dome", gravity = 6, colorOverLife = {"#ffffffcc", "#9fd4ff", "#3d8bfd00"}, depthSorted = true,
+        },
+        SelfDestruct = {seconds = 1.6},
+    },
+}
+
+--- The puppeteer's ring on the ground.
+files["Res/Prefabs/view/PuppeterCircleView.object"] = {
+    rotation = {90, 0, 0},
+    components = {SpriteVisual = {picture = "Res/Art/Puppeteer/circle.png", sortingLayer = "GroundLayer"}},
+}
+files["Res/Art/Puppeteer/circle.svg"] = svg.picture(160, 160,
+    '<circle r="72" fill="none" stroke="#c9a2ff" stroke-width="6" stroke-dasharray="14 10" opacity="0.8"/>')
+
 return files

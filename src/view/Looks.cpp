@@ -14,6 +14,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/WorldText.h"
 #include "engine/world/Object.h"
 
@@ -26,8 +27,10 @@ T* at(engine::Object* root, std::string_view path) {
     return found != nullptr ? found->getComponent<T>() : nullptr;
 }
 
+/// The path of the picture, whose package is then open for drawing; empty when it is missing.
 std::string pictureOf(const std::string& sprite) {
-    return SimpleLoader::kResourcePrefix + sprite + ".png";
+    const auto picture = SimpleLoader::Load<engine::PictureAsset>(sprite + ".png");
+    return picture ? picture->path() : std::string();
 }
 
 } // namespace
@@ -44,6 +47,17 @@ engine::Object* findNamed(engine::Object* root, const std::string& name) {
     return found;
 }
 
+void placeBar(engine::Object* bar, float y) {
+    if (bar == nullptr) {
+        return;
+    }
+    bar->transform().setLocalPosition({0, y, 0});
+    // An interface element is placed by its rectangle, not by its transform.
+    if (auto* const rect = bar->getComponent<engine::UiRect>()) {
+        rect->position = {0, y};
+    }
+}
+
 void setBarValue(engine::Object* slider, float value) {
     if (auto* const bar = slider != nullptr ? slider->getComponent<engine::UiSlider>() : nullptr) {
         bar->setValue(value);
@@ -51,8 +65,10 @@ void setBarValue(engine::Object* slider, float value) {
 }
 
 void setBarFill(engine::Object* slider, const std::string& sprite) {
-    if (auto* const fill = at<engine::UiImage>(slider, "Fill Area/Fill")) {
+    auto* const fill = at<engine::UiImage>(slider, "Fill Area/Fill");
+    if (fill != nullptr) {
         fill->picture = pictureOf(sprite);
+        fill->color = engine::Color::white();
     }
 }
 

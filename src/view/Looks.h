@@ -20,6 +20,8 @@ namespace looks {
 /// The first descendant of that name, `root` included, active or not; null when there is none.
 engine::Object* findNamed(engine::Object* root, const std::string& name);
 
+/// Puts a bar `y` above its canvas's origin.
+void placeBar(engine::Object* bar, float y);
 /// A slider's value, 0 to 1.
 void setBarValue(engine::Object* slider, float value);
 /// The picture of the fill of a slider, `sprite` below "Res/" without ".png".

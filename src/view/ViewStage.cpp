@@ -2,16 +2,22 @@
 
 #include "battle/KnownIds.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/render/SpriteVisual.h"
 #include "engine/world/Object.h"
+#include "view/EffectServices.h"
 #include "view/TemplateFactory.h"
 #include "view/buffs/BuffController.h"
 #include "view/buffs/BuffView.h"
 #include "view/bullets/BulletController.h"
+#include "view/feedback/FloatAnimation.h"
+#include "view/feedback/FloatTextUtils.h"
 #include "view/units/ArsenalTowerController.h"
 #include "view/units/BuildingController.h"
 #include "view/units/MagicController.h"
 #include "view/units/SoldierController.h"
 #include "view/units/TreasureController.h"
+
+#include <glm/common.hpp>
 
 namespace kelvarra {
 namespace {
@@ -68,6 +74,36 @@ UnitView* ViewStage::createUnitView(const std::string& path, BattleUnitObject& u
 
 BulletView* ViewStage::CreateBullet(const std::string& path, BulletObject& bullet, BulletView* existing) {
     return BulletController::Create(path, bullet, existing);
+}
+
+void ViewStage::ShowImageTips(const std::string& imagePath) {
+    FloatTextUtils::ShowImageTips(imagePath);
+}
+
+void ViewStage::showFloatAnimation(const std::string& animation, const std::string& skin, BattleUnitObject& unit) {
+    if (!animation.empty()) {
+        FloatAnimationUtils::ShowOver(animation, skin, unit);
+    }
+}
+
+void ViewStage::setSpriteColor(engine::Object& object, const glm::vec3& rgb) {
+    if (auto* const sprite = object.getComponent<engine::SpriteVisual>()) {
+        sprite->color = {rgb.r, rgb.g, rgb.b, 1};
+    }
+}
+
+BattleStage::Bounds ViewStage::drawnBounds(engine::Object& object) {
+    std::optional<engine::Bounds> all;
+    for (const engine::Visual* visual : object.getComponentsInChildren<engine::Visual>(engine::Search::InactiveToo)) {
+        if (const auto bounds = visual->bounds()) {
+            all = all ? engine::Bounds{glm::min(all->min, bounds->min), glm::max(all->max, bounds->max)} : *bounds;
+        }
+    }
+    return all ? Bounds{(all->min + all->max) / 2.0F, all->max - all->min} : Bounds{};
+}
+
+void ViewStage::clearFloatingPools() {
+    kelvarra::clearFloatingPools();
 }
 
 std::shared_ptr<BuffVisual> ViewStage::createBuffView(Buff& buff, const HitSkin& skin, engine::Object& parent,

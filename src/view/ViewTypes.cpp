@@ -1,4 +1,11 @@
+#include "engine/fog/Fog.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Rendering.h"
+#include "engine/skeleton/SkeletonSvg.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
+#include "view/EffectServices.h"
+#include "view/EffectTypes.h"
 #include "view/ViewStage.h"
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletonPartsView.h"
@@ -7,7 +14,23 @@
 
 namespace kelvarra {
 
+void installViews(engine::Engine& engine) {
+    engine::installRendering(engine);
+    engine::installSkeletons(engine);
+    static const bool declared = [] {
+        engine::declareUiTypes();
+        declareEffectTypes();
+        declareViewTypes();
+        return true;
+    }();
+    (void)declared;
+    provideEffectServices(engine);
+}
+
 void declareViewTypes() {
+    // The unit's template hides in the fog, and the crystal's end is a burst of particles.
+    engine::declareFogTypes();
+    engine::declareParticleTypes();
     engine::declareComponent<VisibleTrigger>("VisibleTrigger").field("bIsVisible", &VisibleTrigger::bIsVisible);
     engine::declareComponent<BartizanBowScript>("BartizanBowScript")
         .field("AnimationMR", &BartizanBowScript::AnimationMR);

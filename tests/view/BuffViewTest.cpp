@@ -4,6 +4,7 @@
 #include "engine/world/Object.h"
 #include "view/ViewArena.h"
 #include "view/buffs/BuffController.h"
+#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra::test {
 namespace {
@@ -70,6 +71,22 @@ TEST_F(BuffViews, ASkinThatHidesTheUnitLiftsItsMarksUntilItEnds) {
     EXPECT_TRUE(view.skeleton()->object().active());
     EXPECT_EQ(view.hitPointObject()->transform().localPosition(), ownHitPoint);
     EXPECT_FLOAT_EQ(view.GetHpSliderY(), unit.m_unitBase->m_unitHeight.toFloat() + 0.2F);
+}
+
+TEST_F(BuffViews, AnInvisibleUnitsBombShowsAtHalfItsAlpha) {
+    BattleUnitObject& unit = buffedSoldier(R"({"buff":["ddzd"]})");
+    strikeSelf(unit);
+    render(20);
+    const BuffView& view = *buffsOf(unit).views().at(0);
+    engine::Object* const figureObject = view.View()->find("Animation");
+    ASSERT_NE(figureObject, nullptr);
+    const SkeletonAnimation& figure = *SkeletonAnimation::on(*figureObject);
+    EXPECT_EQ(figure.currentAnimation(), "animation");
+    EXPECT_FLOAT_EQ(figure.alpha(), 1);
+    unit.setStatus(Status::Invisible, 1);
+    render(1);
+    EXPECT_FLOAT_EQ(figure.alpha(), 0.5F);
+    EXPECT_EQ(figure.sortingOrder(), UnitController::sortingOrderAt(unit.m_viewObject->transform().position().z) + 1);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "battle/skills/SkillData.h"
 #include "battle/units/UnitArsenalTower.h"
+#include "engine/fog/Fog.h"
+#include "engine/render/SpriteVisual.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiControls.h"
 #include "engine/world/Geometry.h"
 #include "engine/world/World.h"
 #include "view/ViewArena.h"
+#include "view/hooks/FloatingTexts.h"
 #include "view/units/BuildingController.h"
 #include "view/units/SoldierController.h"
 #include "view/units/TreasureController.h"
@@ -37,12 +41,20 @@ TEST_F(UnitViews, FriendsWearBlueFoesRedAndAChangeOfSidesRedressesTheSameFigure)
     EXPECT_EQ(viewOf(foe).skeleton()->skin(), "red");
     EXPECT_EQ(viewOf(friendly).skeleton()->object().layer(), 15);
 
+    // In a live game each side reveals for its own team, and hides from the local player's.
+    const auto& revealer = foe.m_viewObject->component<engine::FogRevealer>();
+    const auto& hider = foe.m_viewObject->component<engine::FogHider>();
+    EXPECT_EQ(revealer.team, 1);
+    EXPECT_EQ(hider.team, 0);
+    EXPECT_FLOAT_EQ(revealer.radius, foe.m_unitBase->m_unitVisionDistance.toFloat());
+
     const SkeletonAnimation* const figure = viewOf(foe).skeleton();
     const int figures = static_cast<int>(engine::world().findAll<SkeletonAnimation>().size());
     foe.SetPlayer(*GameData::g_troopManager.getTroop(1)->m_listPlayer.front());
     render(2);
     EXPECT_EQ(viewOf(foe).skeleton(), figure);
     EXPECT_EQ(figure->skin(), "blue");
+    EXPECT_EQ(revealer.team, 0);
     EXPECT_EQ(static_cast<int>(engine::world().findAll<SkeletonAnimation>().size()), figures);
 }
 
@@ -113,6 +125,12 @@ TEST_F(UnitViews, SkillStartsWaitForTheFigureAndPlayTheirRecord) {
     EXPECT_NO_THROW(view.PlayAnimation({}, &target, unit.m_listSkills[2]));
     EXPECT_EQ(view.skillController(), nullptr);
     EXPECT_EQ(view.skeleton()->currentAnimation(), "attack1");
+
+    // A named animation is only remembered for the next start.
+    view.skeleton()->setAnimation("stand", true);
+    view.PlayAnimation("skill0", nullptr, nullptr);
+    EXPECT_EQ(view.skeleton()->currentAnimation(), "stand");
+    EXPECT_EQ(view.m_lastAnimationName, "skill0");
 }
 
 TEST_F(UnitViews, ASkillOfTheSimulationReachesTheControllerFromStartToEnd) {
@@ -226,6 +244,104 @@ TEST_F(UnitViews, ABuildingTurnsToItsTargetOnlyWhenItCanReachIt) {
     tower.setStatus(Status::AttackDisabled, 1);
     render(1);
     EXPECT_EQ(view.skeleton()->currentAnimation(), pose);
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+struct Floated {
+    std::string templatePath;
+    int value;
+    glm::vec3 position;
+};
+
+class RecordedTexts : public FloatingTexts {
+public:
+    void Show(const std::string& templatePath, int value, const glm::vec3& position) override {
+        shown.push_back({templatePath, value, position});
+    }
+    std::vector<Floated> shown;
+};
+
+class FloatingFeedback : public ViewArena {
+protected:
+    FloatingFeedback()
+        : ViewArena([](engine::Engine& engine) { engine.provide<FloatingTexts>(std::make_shared<RecordedTexts>()); }) {}
+
+    RecordedTexts* m_texts = static_cast<RecordedTexts*>(m_engine.findService<FloatingTexts>());
+};
+
+TEST_F(FloatingFeedback, NumbersFloatFromTheHitPointOfShownUnitsOnly) {
+    start({{.id = 1}});
+    BattleUnitObject& unit = placeShown(1, 1, 1, 2);
+    UnitController& view = viewOf(unit);
+    view.ShowHurtText(Fix64(2.9F));
+    EXPECT_TRUE(m_texts->shown.empty()) << "off screen";
+
+    view.visibleTrigger()->OnVisible();
+    view.ShowHurtText(Fix64(2.9F));
+    view.ShowHurtText(Fix64::Zero);
+    view.ShowHurtText(Fix64(-40));
+    ASSERT_EQ(m_texts->shown.size(), 3U);
+    EXPECT_EQ(m_texts->shown[0].templatePath, "Prefabs/FloatText1");
+    EXPECT_EQ(m_texts->shown[0].value, 2);
+    EXPECT_EQ(m_texts->shown[0].position, view.hitPointObject()->transform().position());
+    EXPECT_EQ(m_texts->shown[1].templatePath, "Prefabs/FloatTextDamage");
+    EXPECT_EQ(m_texts->shown[2].templatePath, "Prefabs/FloatTextDamage");
+    EXPECT_EQ(m_texts->shown[2].value, -40);
+}
+
+TEST_F(UnitViews, AHeroStandsOnItsShadowShowsItsStrengthAndFallsWhereItDied) {
+    start({});
+    UnitHero& hero = *GameData::g_troopManager.getTroop(1)->m_listPlayer.front()->m_hero;
+    render(30);
+    UnitController& view = viewOf(hero);
+    ASSERT_NE(view.skeleton(), nullptr);
+    hero.m_strength = 35;
+    render(1);
+    EXPECT_FLOAT_EQ(view.View()->at("Canvas/sliderStrength").component<engine::UiSlider>().value, 0.35F);
+    EXPECT_NE(view.View()->at("Shadow").getComponent<engine::SpriteVisual>(), nullptr);
+    EXPECT_EQ(view.View()->at("MiniMapBox").transform().localScale(), glm::vec3(1.6F));
+
+    view.OnDie();
+    EXPECT_EQ(view.skeleton()->currentAnimation(), "die");
+    EXPECT_TRUE(view.object().active()) << "a hero stays in view until the battle removes it";
+}
+
+TEST_F(UnitViews, AHitFigurePlaysOnceOnTheUnitOrBesideItAndGoes) {
+    start({{.id = 1}});
+    BattleUnitObject& unit = placeShown(1, 1, 1, 2);
+    UnitController& view = viewOf(unit);
+    view.ShowAnimation("fantan", unit.viewPosition(), "animation", 0.5F, false);
+    view.ShowAnimation("copy2", {1.2F, 0, 2.2F}, "die1", 1, true);
+    render(20);
+    engine::Object* const onUnit = view.object().find("fantan");
+    ASSERT_NE(onUnit, nullptr);
+    EXPECT_EQ(onUnit->transform().localScale(), glm::vec3(0.5F));
+    EXPECT_EQ(SkeletonAnimation::on(*onUnit)->sortingOrder(), UnitController::sortingOrderAt(2));
+    const engine::Object* const beside = engine::world().find("copy2");
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->parent(), view.object().parent());
+    EXPECT_EQ(beside->transform().position(), glm::vec3(1.2F, 0, 2.2F));
+    render(60);
+    EXPECT_EQ(view.object().find("fantan"), nullptr);
+    EXPECT_EQ(engine::world().find("copy2"), nullptr);
+}
+
+TEST_F(UnitViews, OneChestStandsOnAShadowAndOpensWhenTaken) {
+    start({{.id = 4004, .type = 5}, {.id = kChestUnitId, .type = 5}},
+          {{4004, {"cardchest"}}, {kChestUnitId, {"cardchest"}}});
+    BattleUnitObject& shadowed = placeShown(0, 4004, 0, 0);
+    BattleUnitObject& plain = placeShown(0, kChestUnitId, 2, 0);
+    EXPECT_NE(viewOf(shadowed).View()->find("shadow"), nullptr);
+    EXPECT_EQ(viewOf(shadowed).View()->transform().localScale(), glm::vec3(1.1F));
+    EXPECT_EQ(viewOf(plain).View()->find("shadow"), nullptr);
+    EXPECT_EQ(viewOf(plain).View()->transform().localScale(), glm::vec3(1));
+    viewOf(plain).OnDie();
+    EXPECT_EQ(viewOf(plain).skeleton()->currentAnimation(), "open");
 }
 
 } // namespace

@@ -30,6 +30,10 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
         for (std::size_t i = 0; i < dress.records.size() && i < skills.size(); ++i) {
             skills.at(i).at(4) = dress.records[i];
         }
+        if (dress.heights) {
+            row.at(10).at(0) = dress.heights->first;
+            row.at(10).at(1) = dress.heights->second;
+        }
         for (std::size_t i = 0; i < dress.hitSkins.size() && !skills.empty(); ++i) {
             skills.at(0).at(12).at(i).at(4) = dress.hitSkins[i];
         }
@@ -39,15 +43,16 @@ std::string dressed(const std::vector<UnitRow>& units, const std::map<int, Dress
 
 } // namespace
 
-ViewArena::ViewArena() : m_engine({kPackedApplication, m_folder / "data"}) {
-    registerSkeletonDecoders(m_engine.assets());
-    engine::installRendering(m_engine);
-    provideEffectServices(m_engine);
+ViewArena::ViewArena(const std::function<void(engine::Engine&)>& before)
+    : m_engine({kPackedApplication, m_folder / "data"}) {
+    if (before) {
+        before(m_engine);
+    }
+    installViews(m_engine);
     m_battle = std::make_unique<ViewBattle>();
 }
 
 ViewBattle::ViewBattle() {
-    declareViewTypes();
     GameData::g_map = std::make_unique<BareMap>();
     GameData::g_connection = &m_connection;
     GameData::g_stage = &m_stage;
@@ -65,8 +70,12 @@ ViewBattle::~ViewBattle() {
 
 void ViewBattle::start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses) {
     units.push_back({.id = kHumanHeroId, .type = 4});
-    CardManager::Instance().load(TableItem::parse(tableOf(std::vector<CardRow>{})));
-    UnitManager::Instance().load(TableItem::parse(dressed(units, dresses)));
+    start(dressed(units, dresses), tableOf(std::vector<CardRow>{}));
+}
+
+void ViewBattle::start(const std::string& unitTable, const std::string& cardTable) {
+    CardManager::Instance().load(TableItem::parse(cardTable));
+    UnitManager::Instance().load(TableItem::parse(unitTable));
     m_connection.packet->clear_players();
     for (const int id : {1, 2}) {
         Packet::PlayerPacket& each = *m_connection.packet->add_players();

@@ -6,6 +6,7 @@
 #include "view/units/UnitController.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kelvarra::test {
@@ -17,6 +18,8 @@ struct Dress {
     std::vector<std::string> records;
     /// The hit-skin text of each stage of the first skill.
     std::vector<std::string> hitSkins;
+    /// Where hits aim and how tall the unit stands, in table units; none keeps the rows' 0.
+    std::optional<std::pair<int, int>> heights;
 };
 
 /// The packages that the content build left beside the application.
@@ -33,6 +36,8 @@ public:
 
     /// Loads the tables and starts the battle. Units without a dress wear the footman.
     void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {});
+    /// The same with tables as the content packs them.
+    void start(const std::string& unitTable, const std::string& cardTable);
     /// Full logic frames with no commands, each followed by an engine frame of 0.05 s.
     void run(int frames);
     static void render(int frames, float seconds = 0.05F);
@@ -51,6 +56,8 @@ public:
         return *view;
     }
 
+    ViewStage& stage() { return m_stage; }
+
 private:
     FakeConnection m_connection;
     BattleLogic m_logic;
@@ -60,7 +67,8 @@ private:
 /// A `ViewBattle` in an engine of its own that reads the packed content.
 class ViewArena : public testing::Test {
 protected:
-    ViewArena();
+    /// `before` sets the engine up first, such as with services that stand in for the effects' own.
+    explicit ViewArena(const std::function<void(engine::Engine&)>& before = {});
 
     void start(std::vector<UnitRow> units, const std::map<int, Dress>& dresses = {}) {
         m_battle->start(std::move(units), dresses);

@@ -61,11 +61,8 @@ ViewedBattle::ViewedBattle(const std::string& name, bool withViews) {
     // The units that the battle's start makes get their views at once.
     GameData::g_stage = withViews ? &m_stage : nullptr;
     const BattleFile file = BattleFile::read(dressedCopy(name, m_folder.path()));
-    m_battle = std::make_unique<HeadlessBattle>(file, engine::EngineSettings{kApplication, m_folder / "data"});
-    registerSkeletonDecoders(engine::Engine::current().assets());
-    engine::installRendering(engine::Engine::current());
-    provideEffectServices(engine::Engine::current());
-    declareViewTypes();
+    m_battle = std::make_unique<HeadlessBattle>(file, engine::EngineSettings{kApplication, m_folder / "data"},
+                                                [](engine::Engine& engine) { installViews(engine); });
 }
 
 ViewedBattle::~ViewedBattle() {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace kelvarra::test {
 namespace {
 
@@ -22,16 +25,32 @@ int skeletonsShown() {
     return count;
 }
 
-TEST(ViewedBattles, ShowingTheUnitsChangesNoFrameOfTheBattle) {
-    for (const char* name : {"b-standard", "a-team"}) {
-        const std::vector<std::string> plain = traceOf(name, false);
-        const std::vector<std::string> viewed = traceOf(name, true);
-        ASSERT_EQ(viewed.size(), plain.size()) << name;
-        for (std::size_t frame = 0; frame < plain.size(); ++frame) {
-            ASSERT_EQ(viewed[frame], plain[frame]) << name << " parts at frame " << frame;
-        }
+/// The check battles, as the list of their digests names them.
+std::vector<std::string> checkBattles() {
+    std::vector<std::string> names;
+    std::ifstream list(KELVARRA_SOURCE_DIR "/tests/battles/digests.txt");
+    for (std::string digest, name; list >> digest >> name;) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+class ViewsOfBattle : public testing::TestWithParam<std::string> {};
+
+TEST_P(ViewsOfBattle, ShowingTheUnitsChangesNoFrameOfTheBattle) {
+    const std::vector<std::string> plain = traceOf(GetParam(), false);
+    const std::vector<std::string> viewed = traceOf(GetParam(), true);
+    ASSERT_EQ(viewed.size(), plain.size());
+    for (std::size_t frame = 0; frame < plain.size(); ++frame) {
+        ASSERT_EQ(viewed[frame], plain[frame]) << "the battle parts at frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCheckBattle, ViewsOfBattle, testing::ValuesIn(checkBattles()), [](const auto& battle) {
+    std::string name = battle.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 TEST(ViewedBattles, TheViewsShowFiguresAndGoWithTheirUnits) {
     ViewedBattle battle("b-standard", true);

@@ -7,8 +7,12 @@
 
 namespace kelvarra {
 
-HeadlessBattle::HeadlessBattle(const BattleFile& file, engine::EngineSettings settings)
+HeadlessBattle::HeadlessBattle(const BattleFile& file, engine::EngineSettings settings,
+                               const std::function<void(engine::Engine&)>& prepare)
     : m_engine(std::move(settings)), m_connection(file.battle), m_frameLimit(file.battle.at("frames").integer()) {
+    if (prepare) {
+        prepare(m_engine);
+    }
     const Packet::GameInitPacket& packet = *m_connection.initPacket();
     GameData::g_connection = &m_connection;
     GameData::g_bRplayMode = true;

@@ -5,14 +5,17 @@
 #include "trace/BattleFile.h"
 #include "trace/RecordedConnection.h"
 
+#include <functional>
+
 namespace kelvarra {
 
 /// Hosts the battle of a battle file as the battle scene hosts a replay, but with no window. Only one exists at a
 /// time.
 class HeadlessBattle {
 public:
-    /// Loads everything and starts the battle, in an engine with those settings.
-    explicit HeadlessBattle(const BattleFile& file, engine::EngineSettings settings = {});
+    /// Loads everything and starts the battle, in an engine with those settings that `prepare` has set up.
+    explicit HeadlessBattle(const BattleFile& file, engine::EngineSettings settings = {},
+                            const std::function<void(engine::Engine&)>& prepare = {});
 
     /// Whether the battle has ended or run all the frames of its file.
     bool isOver() const;

@@ -4,6 +4,7 @@
 #include "battle/players/Troop.h"
 #include "battle/skills/Buff.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/world/Object.h"
 #include "view/Layers.h"
 #include "view/Looks.h"
@@ -83,7 +84,7 @@ void BuffView::onSkeletonArrived(SkeletonAnimation& skeleton, const std::string&
     }
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(glm::vec3(1));
-    m_meshRender = skeleton;
+    m_meshRender = &skeleton.visual();
     if (figure == "goat2") {
         skeleton.setSkin(unit.troop().m_troopId == 2 ? "red" : "blue");
     }

@@ -1,19 +1,24 @@
 #include "view/skeleton/SkeletonPartsView.h"
 
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/world/Object.h"
-#include "view/Looks.h"
-#include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra {
 
-void SkeletonPartsView::OnStart() {}
+void SkeletonPartsView::OnStart() {
+    if (auto* const parts = object().getComponent<engine::SkeletonParts>()) {
+        parts->castsShadow = CastShadow;
+    }
+}
 
 void SkeletonPartsView::OnFrame() {
-    if (!BindLayerOrder || object().parent() == nullptr) {
+    engine::Object* const parent = object().parent();
+    auto* const parts = object().getComponent<engine::SkeletonParts>();
+    if (!BindLayerOrder || parent == nullptr || parts == nullptr) {
         return;
     }
-    if (const SkeletonAnimation* const figure = SkeletonAnimation::on(*object().parent())) {
-        looks::setSortingOrder(looks::spriteOn(object()), figure->sortingOrder());
+    if (const auto* const figure = parent->getComponent<engine::SkeletonVisual>()) {
+        parts->sortingOrder = figure->sortingOrder;
     }
 }
 

@@ -74,16 +74,16 @@ void UnitController::OnStart() {
 }
 
 void UnitController::placeBars(float height) {
-    placeAt(m_slider.get(), height + kHealthBarLift);
+    looks::placeBar(m_slider.get(), height + kHealthBarLift);
     const bool lasts = m_unit->m_fixBaseDuration > 0;
     setBarShown(m_sliderDuration.get(), lasts);
     if (lasts) {
-        placeAt(m_sliderDuration.get(), height + kLowerBarLift);
+        looks::placeBar(m_sliderDuration.get(), height + kLowerBarLift);
     }
     const bool tires = showsStrength(*m_unit);
     setBarShown(m_sliderStrength.get(), tires);
     if (tires) {
-        placeAt(m_sliderStrength.get(), height + kLowerBarLift);
+        looks::placeBar(m_sliderStrength.get(), height + kLowerBarLift);
     }
 }
 
@@ -170,9 +170,9 @@ void UnitController::Show() {
 
 void UnitController::UpdateHpSlider(float y) {
     const float base = y == 0 && m_unit != nullptr ? m_unit->m_unitBase->m_unitHeight.toFloat() : y;
-    placeAt(m_slider.get(), base + kHealthBarLift);
+    looks::placeBar(m_slider.get(), base + kHealthBarLift);
     if (m_sliderStrength && m_sliderStrength->active()) {
-        placeAt(m_sliderStrength.get(), base + kLowerBarLift);
+        looks::placeBar(m_sliderStrength.get(), base + kLowerBarLift);
     }
 }
 
