@@ -1,15 +1,12 @@
 // Reads the command line, opens the window and runs the application until it quits.
 
+#include "app/BattleHosting.h"
 #include "app/GameTypes.h"
 #include "app/LaunchOptions.h"
 #include "app/StartScene.h"
 #include "app/services/GameConfig.h"
 #include "engine/core/Engine.h"
-#include "engine/fog/Fog.h"
 #include "engine/input/Input.h"
-#include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Rendering.h"
-#include "engine/skeleton/SkeletonSvg.h"
 #include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
 #include "platform/java/DesktopJavaBridge.h"
@@ -134,17 +131,14 @@ int main(int argc, char** argv) {
         return platform::kNoDisplayExitCode;
     }
     engine::Engine engine({.applicationPath = applicationPath(argv[0]), .persistentFolder = dataFolder.string()});
-    engine::installRendering(engine);
     window->provideTo(engine);
     engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
     engine.provide<engine::JavaBridge>(std::make_shared<platform::DesktopJavaBridge>());
     engine.provide<engine::AudioDevice>(std::make_shared<platform::SdlAudio>());
-    engine::installSkeletons(engine);
-    engine::declareParticleTypes();
-    engine::declareFogTypes();
     engine.service<engine::Input>();
     engine.service<engine::UiSystem>();
     declareGameTypes();
+    installBattleHosting(engine);
     StartScene::Initialize();
     platform::runMainLoop(engine, *window);
     return EXIT_SUCCESS;

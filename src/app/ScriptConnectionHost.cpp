@@ -1,6 +1,7 @@
 #include "app/ScriptConnectionHost.h"
 
 #include "app/ScriptHosting.h"
+#include "app/StartAppUI.h"
 #include "scene/requests/AlertRequest.h"
 
 namespace kelvarra {
@@ -18,6 +19,15 @@ void ScriptConnectionHost::saveOutcome(const BattleOutcome& outcome) {
     const engine::Value arguments[] = {outcome.opponentId, outcome.win, outcome.ownRace, outcome.opponentRace,
                                        outcome.offline};
     domain.invokeStatic(domain.findStatic(domain.type(kResultUpload), "Save", 5), arguments);
+}
+
+bool ScriptConnectionHost::saveResult(const BattleOutcome& outcome) {
+    engine::script::ScriptDomain* const domain = StartAppUI::domain();
+    if (domain == nullptr || domain->findType(kResultUpload) == nullptr) {
+        return false;
+    }
+    ScriptConnectionHost().saveOutcome(outcome);
+    return true;
 }
 
 } // namespace kelvarra

@@ -13,6 +13,9 @@ public:
     void hideNetworkError() override;
     /// Calls the scripts' static `Save` with the five numbers of the outcome.
     void saveOutcome(const BattleOutcome& outcome) override;
+
+    /// The same call; false, and nothing called, when the scripts have no such type.
+    static bool saveResult(const BattleOutcome& outcome);
 };
 
 } // namespace kelvarra
