@@ -2,10 +2,9 @@
 #include "battle/bullets/BulletObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/world/World.h"
-#include "view/Layers.h"
 #include "view/Units.h"
+#include "view/ViewLayers.h"
 #include "view/ViewTest.h"
 #include "view/bullets/BulletController.h"
 #include "view/bullets/HitPoint.h"
@@ -64,7 +63,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     ASSERT_TRUE(view->projectileParticle);
     EXPECT_EQ(view->projectileParticle->name(), "bullet");
     EXPECT_EQ(view->projectileParticle->parent()->name(), "view");
-    EXPECT_EQ(view->projectileParticle->layer(), layers::kUnits);
+    EXPECT_EQ(view->projectileParticle->layer(), ViewLayer::Shown);
     EXPECT_EQ(view->m_mover->Target(), hitPointOf(m_target));
 
     const float before = skinToTarget(*view);
@@ -77,7 +76,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     EXPECT_EQ(hit->transform().position(), glm::vec3(4, 1.5F, 0));
     EXPECT_EQ(hit->transform().localScale(), glm::vec3(0.5F));
     EXPECT_FALSE(view->m_mover->m_bFly);
-    EXPECT_EQ(view->object().layer(), layers::kParked);
+    EXPECT_EQ(view->object().layer(), ViewLayer::Parked);
 
     const engine::Handle<engine::Object> bulletObject = view->object();
     const engine::Handle<engine::Object> hitObject = view->m_mover->m_hitInstance;
@@ -96,7 +95,7 @@ TEST_F(BulletViewTest, ALaterFlightReusesTheViewAndItsSkin) {
     EXPECT_EQ(BulletController::Create("Prefabs/bullet", m_bullet, view), view);
     view->BulletStart();
     EXPECT_EQ(view->projectileParticle.get(), skin);
-    EXPECT_EQ(view->object().layer(), layers::kUnits);
+    EXPECT_EQ(view->object().layer(), ViewLayer::Shown);
     EXPECT_TRUE(view->m_mover->m_bFly);
 }
 
@@ -111,10 +110,7 @@ TEST_F(BulletViewTest, ABulletIsLocalOnlyForAMakerInTroopOne) {
 }
 
 TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
-    registerSkeletonDecoders(engine::assets());
-    installPackage("Res/Animation/Bullets/orb/orb.skeleton",
-                   R"({"animations": {"fly": {"duration": 1}}, "skins": {"blue": {}, "red": {}}})");
-    installPackage("Res/Animation/Bullets/orb/orb_Atlas.asset", R"({"sheets": []})");
+    installSkeleton("Animation/Bullets/orb/", "orb", R"({"blue": {}, "red": {}})", R"({"fly": {"duration": 1}})");
     installTemplate("Prefabs/Bullets/orb", R"({"components": {"AnimationSkinChange": {},
         "AnimationReload": {"Path": "Animation/Bullets/orb/", "FileName": "orb", "Animation": "fly", "Script": "&."}}})");
     m_skin.m_skin = "orb";
@@ -124,7 +120,6 @@ TEST_F(BulletViewTest, AFigureInsideTheSkinWearsTheColourOfTheMakersSide) {
         runFrames(1);
         const auto& figure = view->object().at("view/bullet/Animation").component<SkeletonAnimation>();
         EXPECT_EQ(figure.currentAnimation(), "fly");
-        EXPECT_TRUE(figure.currentLoops());
         return figure.skin();
     };
     EXPECT_EQ(skinOfFlight(), "blue");

@@ -2,7 +2,6 @@
 
 #include "app/services/GameConfig.h"
 #include "engine/assets/Assets.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "view/ViewTest.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -12,10 +11,8 @@ namespace {
 class FloatAnimationTest : public test::ViewTest {
 protected:
     FloatAnimationTest() {
-        registerSkeletonDecoders(engine::assets());
-        installPackage("Res/Animation/Treasure/get_box/get_box.skeleton",
-                       R"({"animations": {"open": {"duration": 1}}, "skins": {"jiaose": {}, "kapai": {}}})");
-        installPackage("Res/Animation/Treasure/get_box/get_box_Atlas.asset", R"({"sheets": []})");
+        installSkeleton("Animation/Treasure/get_box/", "get_box", R"({"jiaose": {}, "kapai": {}})",
+                        R"({"open": {"duration": 1}})");
         m_hero.transform().setPosition({3, 0, 4});
     }
     ~FloatAnimationTest() override { FloatAnimationUtils::Clear(); }
@@ -40,7 +37,9 @@ TEST_F(FloatAnimationTest, ASkeletonFloatsAboveItsHeroUntilItsAnimationEndsAndIs
     runFrames(1);
     EXPECT_EQ(floating.transform().position(), glm::vec3(5, 2, 4));
 
-    floating.skeletonAnimation()->completed();
+    runFrames(5, 0.1F);
+    EXPECT_FALSE(floating.Free());
+    runFrames(6, 0.1F);
     EXPECT_TRUE(floating.Free());
     EXPECT_EQ(floating.transform().position(), GameConfig::InvalidPosition);
 

@@ -1,5 +1,8 @@
 #include "app/services/GameConfig.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 #include "view/ViewTest.h"
 #include "view/feedback/FloatTextUtils.h"
 
@@ -13,6 +16,11 @@ protected:
     FloatingTest() {
         installTemplate(kDamage, R"({"components": {"FloatText": {}, "RigidBody": {}},
                                      "children": [{"name": "Canvas", "children": [{"name": "Text"}]}]})");
+        engine::installRendering(m_engine);
+        for (const char* tip : {"bt_tips_1", "bt_tips_2", "bt_tips_5"}) {
+            engine::assets().add({std::string("Res/Images/battle/") + tip + ".png",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="90"/>)"});
+        }
     }
     ~FloatingTest() override { FloatTextUtils::Clear(); }
 
@@ -59,12 +67,18 @@ TEST_F(FloatingTest, ATipLastsTwoSecondsAndDropsTheTipsAskedForMeanwhile) {
     engine::Object::create("Canvas");
     FloatTextUtils::ShowImageTips("Images/battle/bt_tips_1");
     EXPECT_TRUE(tipShows("Images/battle/bt_tips_1"));
-    const glm::vec3 start = FloatTextUtils::m_listTips["Images/battle/bt_tips_1"]->transform().localPosition();
+    engine::Object& first = *FloatTextUtils::m_listTips["Images/battle/bt_tips_1"];
+    EXPECT_EQ(first.component<engine::UiImage>().color.a, 0);
+    EXPECT_EQ(first.component<engine::UiRect>().size, glm::vec2(400, 90)) << "at the picture's own size";
+    const glm::vec2 start = first.component<engine::UiRect>().position;
+    runFrames(5, 0.1F);
+    EXPECT_NEAR(first.component<engine::UiImage>().color.a, 1, 1e-4);
     runFrames(10, 0.1F);
+    EXPECT_NEAR(first.component<engine::UiRect>().position.y, start.y + 20, 1e-3) << "risen";
     FloatTextUtils::ShowImageTips("Images/battle/bt_tips_2");
     EXPECT_FALSE(FloatTextUtils::m_listTips.contains("Images/battle/bt_tips_2"));
 
-    runFrames(11, 0.1F);
+    runFrames(6, 0.1F);
     EXPECT_FALSE(FloatTextUtils::m_bTipsFlying);
     EXPECT_FALSE(tipShows("Images/battle/bt_tips_1"));
     FloatTextUtils::ShowImageTips("Images/battle/bt_tips_2");
@@ -72,7 +86,7 @@ TEST_F(FloatingTest, ATipLastsTwoSecondsAndDropsTheTipsAskedForMeanwhile) {
 
     runFrames(21, 0.1F);
     FloatTextUtils::ShowImageTips("Images/battle/bt_tips_1");
-    EXPECT_EQ(FloatTextUtils::m_listTips["Images/battle/bt_tips_1"]->transform().localPosition(), start)
+    EXPECT_EQ(FloatTextUtils::m_listTips["Images/battle/bt_tips_1"]->component<engine::UiRect>().position, start)
         << "back from where the last showing left it";
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
 #include "view/EffectTypes.h"
@@ -16,6 +18,7 @@ class ViewTest : public EngineTest {
 protected:
     ViewTest() {
         engine::declareAudioTypes();
+        engine::registerSkeletonDecoders(engine::assets());
         declareEffectTypes();
         installManifest({});
     }
@@ -36,6 +39,15 @@ protected:
     void installPackage(const std::string& package, const std::string& bytes) const {
         engine::files::write(m_installed + "/" + engine::lowerCase(package),
                              engine::PackageContent{package, bytes}.encode());
+    }
+
+    /// Installs the skeleton `name` in the folder `dir` ("Animation/Treasure/get_box/"), with no parts: its skins
+    /// and animations are the given JSON objects, such as `{"open": {"duration": 1}}`.
+    void installSkeleton(const std::string& dir, const std::string& name, const std::string& skins,
+                         const std::string& animations) const {
+        installPackage("Res/" + dir + name + ".skeleton",
+                       R"({"bones": {"root": {}}, "skins": )" + skins + R"(, "animations": )" + animations + "}");
+        installPackage("Res/" + dir + name + "_Atlas.asset", R"({"sheets": []})");
     }
 
     /// Runs physics steps of 0.02 s in frames of that length.

@@ -5,7 +5,8 @@
 #include "battle/bullets/BulletObject.h"
 #include "battle/players/Troop.h"
 #include "battle/units/BattleUnitObject.h"
-#include "view/Layers.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "view/ViewLayers.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
@@ -67,7 +68,10 @@ void BulletController::BulletStart() {
         m_bSkinMade = true;
         makeSkin();
     }
-    GameUtility::SetLayer(object(), layers::kUnits);
+    if (engine::ParticleEmitter* const emitter = skinEmitter()) {
+        emitter->play();
+    }
+    GameUtility::SetLayer(object(), ViewLayer::Shown);
     if (m_mover) {
         aimMover(*m_mover);
         m_mover->ProjectileStart();
@@ -111,8 +115,12 @@ void BulletController::OnFrame() {
     if (m_bulletObject == nullptr) {
         return;
     }
+    const int order = depthOrder(transform().position().z);
     if (m_view) {
-        m_view->sortingOrder = depthOrder(transform().position().z);
+        m_view->sortingOrder = order;
+    }
+    if (engine::ParticleEmitter* const emitter = skinEmitter()) {
+        emitter->sortingOrder = order + 1;
     }
 }
 
@@ -121,7 +129,7 @@ void BulletController::OnEnd(BattleUnitObject* target) {
         const engine::Transform* const anchor = hitPointOf(*target);
         m_mover->OnEnd(anchor != nullptr ? anchor->position() : glm::vec3(0));
     }
-    GameUtility::SetLayer(object(), layers::kParked);
+    GameUtility::SetLayer(object(), ViewLayer::Parked);
 }
 
 void BulletController::Remove() {
@@ -129,6 +137,10 @@ void BulletController::Remove() {
         m_mover->Remove();
     }
     object().destroy();
+}
+
+engine::ParticleEmitter* BulletController::skinEmitter() const {
+    return projectileParticle ? projectileParticle->getComponent<engine::ParticleEmitter>() : nullptr;
 }
 
 bool BulletController::IsLocal() const {

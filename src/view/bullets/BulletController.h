@@ -9,6 +9,9 @@
 
 namespace kelvarra {
 
+namespace engine {
+class ParticleEmitter;
+}
 class BulletObject;
 class ProjectileMover;
 
@@ -43,6 +46,7 @@ public:
 
 private:
     void makeSkin();
+    engine::ParticleEmitter* skinEmitter() const;
     void aimMover(ProjectileMover& mover) const;
 
     bool m_bSkinMade = false;

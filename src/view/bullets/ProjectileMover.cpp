@@ -3,6 +3,7 @@
 #include "app/services/GameConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Colliders.h"
 #include "view/bullets/DrawOrder.h"
 
@@ -10,6 +11,14 @@ namespace kelvarra {
 namespace {
 
 constexpr float kHitScale = 0.5F;
+
+/// The emitter on the object's root, or else on its first child.
+engine::ParticleEmitter* mainEmitter(engine::Object& object) {
+    if (auto* const own = object.getComponent<engine::ParticleEmitter>()) {
+        return own;
+    }
+    return object.children().empty() ? nullptr : object.child(0).getComponent<engine::ParticleEmitter>();
+}
 
 engine::Object* grandparent(engine::Object& object) {
     engine::Object* const parent = object.parent();
@@ -42,6 +51,13 @@ void ProjectileMover::ProjectileStart() {
     FlashPlay();
     if (UseCurve) {
         StartCurve();
+    }
+    // Playing an emitter starts those below it from their beginning too.
+    for (engine::ParticleEmitter* const emitter : object().getComponentsInChildren<engine::ParticleEmitter>()) {
+        if (emitter->object().parent() == nullptr ||
+            emitter->object().parent()->getComponent<engine::ParticleEmitter>() == nullptr) {
+            emitter->play();
+        }
     }
 }
 
@@ -123,6 +139,9 @@ void ProjectileMover::OnEnd(const glm::vec3& position) {
     }
     placeHit(*m_hitInstance, position);
     parkAfterPlaying(*m_hitInstance);
+    for (engine::ParticleEmitter* const emitter : m_hitInstance->getComponentsInChildren<engine::ParticleEmitter>()) {
+        emitter->sortingOrder = orderAbove(emitter->object());
+    }
     for (const engine::Handle<engine::Object>& detached : Detached) {
         if (detached) {
             detached->setParent(nullptr);
@@ -147,8 +166,13 @@ void ProjectileMover::placeHit(engine::Object& instance, const glm::vec3& positi
 }
 
 void ProjectileMover::parkAfterPlaying(engine::Object& instance) {
+    engine::ParticleEmitter* const emitter = mainEmitter(instance);
+    if (emitter == nullptr) {
+        return;
+    }
+    emitter->play();
     const engine::Handle<engine::Object> parked = instance;
-    callLater(1, [parked] {
+    callLater(emitter->duration, [parked] {
         if (parked) {
             parked->transform().setPosition(GameConfig::InvalidPosition);
         }

@@ -2,7 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "view/Layers.h"
+#include "engine/ui/UiRect.h"
+#include "view/ViewLayers.h"
 #include "view/camera/CameraMove.h"
 #include "view/camera/CameraPorts.h"
 
@@ -10,7 +11,7 @@ namespace kelvarra {
 
 void ScreenDrag::OnCreate() {
     m_bDraging = false;
-    mask = layers::kGroundMask;
+    mask = ViewLayer::GroundMask;
 }
 
 bool ScreenDrag::cardTakesDrag() const {
@@ -51,8 +52,9 @@ void ScreenDrag::OnEndDrag(const glm::vec2& pointer) {
     }
 }
 
-bool ScreenDrag::isForbidden(const glm::vec2& /*pointer*/) const {
-    return false;
+bool ScreenDrag::isForbidden(const glm::vec2& pointer) const {
+    const engine::UiRect* const rect = forbidInDrag ? forbidInDrag->getComponent<engine::UiRect>() : nullptr;
+    return rect != nullptr && rect->containsScreenPoint(pointer);
 }
 
 glm::vec3 ScreenDrag::groundUnder(const glm::vec2& pointer) {

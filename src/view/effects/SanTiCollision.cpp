@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Colliders.h"
 #include "engine/tween/Tweens.h"
-#include "view/Layers.h"
+#include "view/ViewLayers.h"
 
 namespace kelvarra {
 void SanTiCollision::OnCreate() {
@@ -15,10 +15,10 @@ void SanTiCollision::OnCreate() {
 }
 
 void SanTiCollision::OnTrigger(engine::Collider& other) {
-    if (other.object().layer() != layers::kGround) {
+    if (other.object().layer() != ViewLayer::Ground) {
         return;
     }
-    GameUtility::SetLayer(object(), layers::kParked);
+    GameUtility::SetLayer(object(), ViewLayer::Parked);
     // The drop ends at its target height.
     engine::service<engine::Tweens>().killOf(transform(), true);
     if (rb) {
@@ -31,7 +31,7 @@ void SanTiCollision::OnTrigger(engine::Collider& other) {
 
 void SanTiCollision::ShowBall() {
     transform().setLocalPosition({0, kRestHeight, 0});
-    GameUtility::SetLayer(object(), layers::kUnits);
+    GameUtility::SetLayer(object(), ViewLayer::Shown);
 }
 
 } // namespace kelvarra

@@ -4,7 +4,8 @@
 #include "app/services/GameUtility.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
-#include "view/Layers.h"
+#include "view/ViewLayers.h"
+#include "view/feedback/FloatTextUtils.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -58,6 +59,11 @@ void FloatAnimation::landed() {
     m_bFree = true;
 }
 
+void clearFloatingPools() {
+    FloatTextUtils::Clear();
+    FloatAnimationUtils::Clear();
+}
+
 void FloatAnimationUtils::Show(const std::string& animation, const std::string& skin, engine::Transform& transform) {
     if (FloatAnimation* const floating = freeAnimation(animation)) {
         floating->Fly(transform, skin);
@@ -86,7 +92,7 @@ FloatAnimation* FloatAnimationUtils::freeAnimation(const std::string& animation)
     }
     auto& floating = object.addComponent<FloatAnimation>();
     floating.setSkeletonAnimation(*skeleton);
-    GameUtility::SetLayer(skeleton->object(), layers::kUnits);
+    GameUtility::SetLayer(skeleton->object(), ViewLayer::Shown);
     pool.emplace_back(floating);
     return &floating;
 }

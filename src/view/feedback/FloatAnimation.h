@@ -52,4 +52,7 @@ private:
     static FloatAnimation* freeAnimation(const std::string& animation);
 };
 
+/// Forgets the pooled floating numbers, tips and skeletons when a battle's scene goes.
+void clearFloatingPools();
+
 } // namespace kelvarra

@@ -5,7 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Object.h"
-#include "view/Looks.h"
+#include "view/feedback/Labels.h"
 #include "view/feedback/PopMotion.h"
 
 #include <string>
@@ -16,7 +16,7 @@ void FloatText::Fly(int damage, const glm::vec3& position) {
     m_bFree = false;
     engine::service<engine::Tweens>().killOf(transform());
     transform().setPosition(position);
-    looks::setLabel(object(), "Canvas/Text", std::to_string(damage));
+    setLabel(object(), "Canvas/Text", std::to_string(damage));
     if (auto* const body = object().getComponent<engine::RigidBody>()) {
         body->kinematic = false;
         body->velocity = glm::vec3(0);

@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/World.h"
-#include "view/Looks.h"
+#include "view/feedback/Labels.h"
 #include "view/feedback/PopMotion.h"
-
-#include <cstdio>
 
 namespace kelvarra {
 namespace {
@@ -18,20 +18,23 @@ constexpr const char* kTextTemplate = "Prefabs/FloatText";
 constexpr float kTextRise = 0.5F;
 constexpr float kTipScale = 1.5F;
 
-/// The colour as a rich-text tag's "#rrggbbaa".
-std::string colorTag(engine::Color color) {
-    const std::uint32_t packed = color.packed();
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", packed & 0xffU, (packed >> 8) & 0xffU, (packed >> 16) & 0xffU,
-                  packed >> 24);
-    return text;
+/// Fades the picture of a tip.
+engine::TweenHandle fadeTip(engine::UiImage& image, float alpha, float seconds) {
+    return engine::service<engine::Tweens>().fade(image, image.color, alpha, seconds);
 }
 
-/// Fades the picture of a tip.
-engine::TweenHandle fadeTip(engine::Object& tip, float alpha, float seconds) {
-    (void)alpha;
+/// Raises a tip by `height` interface units.
+engine::TweenHandle riseTip(engine::UiRect& rect, float height, float seconds) {
+    const engine::Handle<engine::UiRect> target = rect;
+    const float from = rect.position.y;
     return engine::service<engine::Tweens>().value(
-        0, 1, seconds, [](float) {}, &tip);
+        from, from + height, seconds,
+        [target](float y) {
+            if (target) {
+                target->position.y = y;
+            }
+        },
+        &rect);
 }
 
 } // namespace
@@ -68,7 +71,7 @@ void FloatTextUtils::ShowText(const std::string& text, const glm::vec3& position
     if (instance == nullptr) {
         return;
     }
-    looks::setLabel(*instance, "Canvas/Text", "<color=" + colorTag(color) + ">" + text + "</color>");
+    setLabel(*instance, "Canvas/Text", text, color);
     instance->transform().setPosition(position);
     popMotion(*instance, kTextRise);
 }
@@ -79,15 +82,15 @@ void FloatTextUtils::ShowImageTips(const std::string& imagePath) {
     }
     engine::Object& tip = tipFor(imagePath);
     const int screenHeight = engine::service<engine::Input>().screenSize().y;
-    tip.transform().setLocalPosition({0, static_cast<float>(screenHeight / 4), 0});
+    auto& rect = tip.component<engine::UiRect>();
+    auto& image = tip.component<engine::UiImage>();
+    rect.position = {0, static_cast<float>(screenHeight / 4)};
     tip.setActive(true);
 
-    engine::Tweens& tweens = engine::service<engine::Tweens>();
-    const glm::vec3 risen = tip.transform().position() + glm::vec3(0, kTipRiseHeight, 0);
-    engine::TweenHandle rise = tweens.move(tip.transform(), risen, kTipRise);
+    engine::TweenHandle rise = riseTip(rect, kTipRiseHeight, kTipRise);
     rise->setEase(engine::Ease::OutQuad);
-    const std::shared_ptr<engine::Sequence> flight = tweens.sequence(&tip);
-    flight->append(fadeTip(tip, 1, kTipFade)).append(rise).append(fadeTip(tip, 0, kTipFade));
+    const std::shared_ptr<engine::Sequence> flight = engine::service<engine::Tweens>().sequence(&tip);
+    flight->append(fadeTip(image, 1, kTipFade)).append(rise).append(fadeTip(image, 0, kTipFade));
     flight->appendCallback(ImageTipsEnd);
     s_tipFlight = flight;
     m_bTipsFlying = true;
@@ -99,6 +102,11 @@ engine::Object& FloatTextUtils::tipFor(const std::string& imagePath) {
     }
     engine::Object& tip = engine::Object::create("Tips_" + imagePath, engine::world().find("Canvas"));
     tip.transform().setLocalScale(glm::vec3(kTipScale));
+    tip.addComponent<engine::UiRect>();
+    auto& image = tip.addComponent<engine::UiImage>();
+    image.picture = SimpleLoader::kResourcePrefix + imagePath + ".png";
+    image.setNativeSize();
+    image.color = image.color.withAlpha(0);
     m_listTips[imagePath] = tip;
     return tip;
 }

@@ -1,7 +1,10 @@
 #include "view/pointers/PointerAnimations.h"
 
+#include "app/services/SimpleLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 
 namespace kelvarra {
@@ -20,9 +23,33 @@ engine::TweenHandle forever(const engine::Mortal& owner, const engine::TweenHand
     return loop;
 }
 
-engine::TweenHandle tap(engine::Transform& finger, const glm::vec3& from, const glm::vec3& to) {
+/// Moves an interface element's rectangle, or else the object's local position.
+engine::TweenHandle moveLocal(engine::Transform& target, const glm::vec3& to, float seconds) {
     engine::Tweens& tweens = engine::service<engine::Tweens>();
-    return forever(finger, tweens.localMove(finger, to, kTap), tweens.localMove(finger, from, kTap));
+    auto* const rect = target.object().getComponent<engine::UiRect>();
+    if (rect == nullptr) {
+        return tweens.localMove(target, to, seconds);
+    }
+    const engine::Handle<engine::UiRect> moved = *rect;
+    const glm::vec2 from = rect->position;
+    return tweens.value(
+        0, 1, seconds,
+        [moved, from, to](float share) {
+            if (moved) {
+                moved->position = from + (glm::vec2(to) - from) * share;
+            }
+        },
+        rect);
+}
+
+/// Where `finger` stands now, in the units that `moveLocal` moves it in.
+glm::vec3 localPlace(const engine::Transform& finger) {
+    const auto* const rect = finger.object().getComponent<engine::UiRect>();
+    return rect != nullptr ? glm::vec3(rect->position, 0) : finger.localPosition();
+}
+
+engine::TweenHandle tap(engine::Transform& finger, const glm::vec3& from, const glm::vec3& to) {
+    return forever(finger, moveLocal(finger, to, kTap), moveLocal(finger, from, kTap));
 }
 
 engine::TweenHandle pulse(engine::Transform& target, float scale) {
@@ -57,7 +84,10 @@ void FingerUIAnimation::SetFrame(const std::string& frame, float scale) {
     if (!Frame) {
         return;
     }
-    (void)frame;
+    if (auto* const image = Frame->object().getComponent<engine::UiImage>()) {
+        image->picture = SimpleLoader::kResourcePrefix + frame + ".png";
+        image->setNativeSize();
+    }
     engine::service<engine::Tweens>().killOf(*Frame, true);
     Frame->setLocalScale(glm::vec3(scale));
     pulseFrame();
@@ -68,7 +98,7 @@ void IndicatorAnimation::OnCreate() {
         pulse(*Circle, 1);
     }
     if (Finger) {
-        m_fingerStart = Finger->localPosition();
+        m_fingerStart = localPlace(*Finger);
         tap(*Finger, m_fingerStart, m_fingerStart + glm::vec3(30, 30, 0));
     }
 }

@@ -1,0 +1,61 @@
+#include "view/effects/EffectScripts.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Object.h"
+
+namespace kelvarra {
+namespace {
+
+void playIfThere(const engine::Handle<engine::ParticleEmitter>& system) {
+    if (system) {
+        system->play();
+    }
+}
+
+} // namespace
+
+void DDLHScript::SkillStart() {
+    if (buildIn) {
+        buildIn->setActive(true);
+    }
+}
+
+void DDLHScript::Attack() {
+    playIfThere(attackPS);
+    if (buildIn) {
+        buildIn->setActive(false);
+    }
+}
+
+void SanTiScript::OnCreate() {
+    playIfThere(m_ground);
+    playIfThere(m_ball);
+    if (m_ballTransform) {
+        rb = m_ballTransform->object().getComponent<engine::RigidBody>();
+    }
+    if (rb) {
+        rb->gravity = false;
+    }
+}
+
+void SanTiScript::Attack() {
+    playIfThere(m_ball);
+    if (m_ballTransform) {
+        glm::vec3 landing = m_ballTransform->localPosition();
+        landing.y = kDropHeight;
+        engine::service<engine::Tweens>()
+            .localMove(*m_ballTransform, landing, kDropSeconds)
+            ->setEase(engine::Ease::InCirc);
+    }
+    playIfThere(m_shockwave);
+}
+
+void AnimationPlay::Play() {
+    // Playing an emitter starts those below it from their beginning too.
+    for (const engine::Handle<engine::ParticleEmitter>& system : particleSystems) {
+        playIfThere(system);
+    }
+}
+
+} // namespace kelvarra
