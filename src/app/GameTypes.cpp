@@ -11,7 +11,9 @@
 #include "app/screens/ScreenHosts.h"
 #include "app/services/update/DownloadMgr.h"
 #include "app/ui/AppUiTypes.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/world/DeclareComponent.h"
 #include "scene/SceneTypes.h"
@@ -29,6 +31,8 @@ void declareGameTypes() {
     declareSDKManager();
     declareBindings();
     engine::declareRenderTypes();
+    engine::declareParticleTypes();
+    engine::declareSkeletonTypes();
     engine::declareUiTypes();
     declareAppUiTypes();
     declareSceneTypes();

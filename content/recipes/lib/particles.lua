@@ -12,7 +12,8 @@ local function pattern(name, picture, fieldsFor, height)
     return function(color, radius, changes)
         local fields = util.merge({picture = picture, color = color, colorOverLife = FADE_OUT, depthSorted = true,
             sortingOrder = 600}, fieldsFor(radius), changes or {})
-        fields.picture = particles.PICTURES .. fields.picture .. ".png"
+        -- The emitter takes its picture by name, so the name is written as plain text.
+        fields.picture = "\\" .. particles.PICTURES .. fields.picture .. ".png"
         return {name = name, layer = 15, position = {0, height or 0, 0}, components = {ParticleEmitter = fields}}
     end
 end
