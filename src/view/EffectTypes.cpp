@@ -12,6 +12,7 @@
 #include "view/effects/AnimationReload.h"
 #include "view/effects/EffectScripts.h"
 #include "view/effects/JSCModify.h"
+#include "view/effects/PictureHolder.h"
 #include "view/effects/PoisonRingController.h"
 #include "view/effects/SanTiCollision.h"
 #include "view/feedback/FloatAnimation.h"
@@ -101,6 +102,7 @@ void declarePointerTypes() {
 void declareEffectScriptTypes() {
     using engine::declareComponent;
     declareComponent<SanTiCollision>("SanTiCollision");
+    declareComponent<PictureHolder>("PictureHolder").field("pictures", &PictureHolder::pictures);
     declareComponent<DDLHScript>("DDLHScript")
         .field("attackPS", &DDLHScript::attackPS)
         .field("buildIn", &DDLHScript::buildIn);

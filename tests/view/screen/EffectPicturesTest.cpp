@@ -1,0 +1,109 @@
+#include "app/services/SimpleLoader.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonVisual.h"
+#include "engine/ui/UiTypes.h"
+#include "platform/sdl/SdlFonts.h"
+#include "support/ScreenTest.h"
+#include "view/EffectTypes.h"
+#include "view/ViewStage.h"
+#include "view/bullets/ProjectileMover.h"
+#include "view/effects/EffectScripts.h"
+#include "view/effects/ModifyBase.h"
+#include "view/feedback/FloatTextUtils.h"
+
+#include <filesystem>
+
+namespace kelvarra {
+namespace {
+
+/// The battle camera over the packed content, drawing offscreen.
+class EffectPicturesTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
+        std::filesystem::create_directory_symlink(std::filesystem::path(KELVARRA_BINARY_DIR) / "kelvarra!assets",
+                                                  m_installed);
+        engine::declareAudioTypes();
+        engine::declareParticleTypes();
+        engine::declareSkeletonTypes();
+        engine::declareUiTypes();
+        engine::registerSkeletonDecoders(engine::assets());
+        declareViewTypes();
+        declareEffectTypes();
+
+        engine::Object& camera = engine::Object::create("Main Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setEulerAngles({40, 0, 0});
+        camera.transform().setPosition(glm::vec3(0, 15, -17) * 0.3F);
+        auto& lens = camera.addComponent<engine::Camera>();
+        lens.orthographicSize = 2.2F;
+        lens.background = engine::Color::parse("#2b3440").value();
+    }
+    void TearDown() override {
+        FloatTextUtils::Clear();
+        ScreenTest::TearDown();
+    }
+
+    /// The share of pixels that differ from the background.
+    double drawnShare() {
+        const engine::Image image = frame();
+        std::size_t drawn = 0;
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            drawn += test::near({image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], 255}, {0x2b, 0x34, 0x40, 255}, 12)
+                         ? 0
+                         : 1;
+        }
+        return static_cast<double>(drawn) / (image.rgba.size() / 4.0);
+    }
+
+    /// Shows the magic effect at `path` sized for a reach of `size`, after `seconds` of it.
+    void showMagic(const std::string& path, float size, float seconds) {
+        engine::Object* const effect = SimpleLoader::InstantiateObject(path);
+        ASSERT_NE(effect, nullptr) << path;
+        if (auto* const modifier = effect->getComponent<ModifyBase>()) {
+            modifier->SetSize(size);
+            modifier->Play();
+        }
+        if (auto* const replay = effect->getComponent<AnimationPlay>()) {
+            replay->Play();
+        }
+        runFrames(static_cast<int>(seconds * 50), 0.02F);
+    }
+};
+
+TEST_F(EffectPicturesTest, ALightningStrikeDrawsOverTheGround) {
+    showMagic("Prefabs/Magic/LL", 1.5F, 0.35F);
+    savePicture("effect-lightning");
+    EXPECT_GT(drawnShare(), 0.02);
+}
+
+TEST_F(EffectPicturesTest, AHealingCircleDraws) {
+    showMagic("Prefabs/Magic/ZLS", 1.5F, 0.5F);
+    savePicture("effect-healing");
+    EXPECT_GT(drawnShare(), 0.02);
+}
+
+TEST_F(EffectPicturesTest, ABoltFliesWithItsTrail) {
+    engine::Object* const bolt = SimpleLoader::InstantiateObject("Prefabs/Bullets/arcane_attack");
+    ASSERT_NE(bolt, nullptr);
+    bolt->transform().setPosition({-1.5F, 0.8F, 0});
+    bolt->transform().setEulerAngles({0, 90, 0});
+    bolt->component<ProjectileMover>().ProjectileStart();
+    runFrames(15, 0.02F);
+    savePicture("effect-bolt");
+    EXPECT_GT(drawnShare(), 0.002);
+}
+
+TEST_F(EffectPicturesTest, ADamageNumberPopsOut) {
+    FloatTextUtils::Show("Prefabs/FloatTextDamage", -128, {0, 0.5F, 0});
+    runFrames(10, 0.02F);
+    savePicture("floating-damage");
+    EXPECT_GT(drawnShare(), 0.002);
+}
+
+} // namespace
+} // namespace kelvarra
