@@ -18,6 +18,7 @@
 #include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatText.h"
 #include "view/feedback/FloatView.h"
+#include "view/pointers/AnimatorToImage.h"
 #include "view/pointers/BattleRangeBox.h"
 #include "view/pointers/PointerAnimations.h"
 
@@ -93,6 +94,7 @@ void declarePointerTypes() {
     declareComponent<IndicatorAnimation>("IndicatorAnimation")
         .field("Circle", &IndicatorAnimation::Circle)
         .field("Finger", &IndicatorAnimation::Finger);
+    declareComponent<AnimatorToImage>("AnimatorToImage");
     declareComponent<BattleRangeBox>("BattleRangeBox")
         .field("rect", &BattleRangeBox::rect)
         .field("AspectRatio", &BattleRangeBox::AspectRatio)
@@ -111,7 +113,9 @@ void declareEffectScriptTypes() {
         .field("m_ball", &SanTiScript::m_ball)
         .field("m_shockwave", &SanTiScript::m_shockwave)
         .field("m_ground", &SanTiScript::m_ground);
-    declareComponent<AnimationPlay>("AnimationPlay").field("particleSystems", &AnimationPlay::particleSystems);
+    declareComponent<AnimationPlay>("AnimationPlay")
+        .field("skeletonAnimations", &AnimationPlay::skeletonAnimations)
+        .field("particleSystems", &AnimationPlay::particleSystems);
     declareComponent<AnimationSkinChange>("AnimationSkinChange");
     declareComponent<AnimationReload>("AnimationReload")
         .field("Path", &AnimationReload::Path)
@@ -145,6 +149,7 @@ void declareModifierTypes() {
         .field("listPS3DStartSize", &JSCModify::listPS3DStartSize)
         .field("listPlaybackSpeed", &JSCModify::listPlaybackSpeed)
         .field("listTransform", &JSCModify::listTransform)
+        .field("listProjector", &JSCModify::listProjector)
         .field("playbackSpeed", &JSCModify::playbackSpeed);
 }
 

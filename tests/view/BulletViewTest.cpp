@@ -1,3 +1,4 @@
+#include "app/services/GameConfig.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/bullets/BulletObject.h"
 #include "engine/assets/Assets.h"
@@ -20,7 +21,7 @@ protected:
     BulletViewTest() {
         installManifest({{"res/prefabs/bullets/arrow.object", {"res/prefabs/hits/spark.object"}}});
         installTemplate("Prefabs/bullet", R"({"children": [{"name": "view", "rotation": [0, 30, 0]}]})");
-        installTemplate("Prefabs/Hits/spark", "{}");
+        installTemplate("Prefabs/Hits/spark", R"({"components": {"ParticleEmitter": {"duration": 0.3, "burst": 3}}})");
         installTemplate("Prefabs/Bullets/arrow", R"({"components": {
             "ProjectileMover": {"speed": 10, "hit": "Res/Prefabs/Hits/spark.object"},
             "RigidBody": {"gravity": false, "kinematic": true, "speculative": true},
@@ -77,6 +78,9 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     EXPECT_EQ(hit->transform().localScale(), glm::vec3(0.5F));
     EXPECT_FALSE(view->m_mover->m_bFly);
     EXPECT_EQ(view->object().layer(), ViewLayer::Parked);
+    EXPECT_TRUE(hit->component<engine::ParticleEmitter>().playing());
+    runFrames(4, 0.1F);
+    EXPECT_EQ(hit->transform().position(), GameConfig::InvalidPosition) << "parked once its sparks have played";
 
     const engine::Handle<engine::Object> bulletObject = view->object();
     const engine::Handle<engine::Object> hitObject = view->m_mover->m_hitInstance;

@@ -16,7 +16,6 @@ protected:
     FloatingTest() {
         installTemplate(kDamage, R"({"components": {"FloatText": {}, "RigidBody": {}},
                                      "children": [{"name": "Canvas", "children": [{"name": "Text"}]}]})");
-        engine::installRendering(m_engine);
         for (const char* tip : {"bt_tips_1", "bt_tips_2", "bt_tips_5"}) {
             engine::assets().add({std::string("Res/Images/battle/") + tip + ".png",
                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="90"/>)"});

@@ -1,3 +1,4 @@
+#include "engine/render/GroundProjector.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 #include "view/Matchers.h"
@@ -63,12 +64,16 @@ TEST_F(ModifiersTest, AManyPartedEffectEndsAtItsTemplateTimesTheLastSize) {
     modify.listPSConstant = {constant};
     modify.listPSShape = {constant};
     modify.listTransform = {part};
+    auto& projector = engine::Object::create("Glow", &m_effect).addComponent<engine::GroundProjector>();
+    projector.orthographicSize = 2;
+    modify.listProjector = {projector};
     modify.SetSize(2);
     modify.SetSize(3);
     EXPECT_EQ(curve.startSize, FloatRange(3, 6)) << "without Scale";
     EXPECT_EQ(constant.startSize, FloatRange(1.5F));
     EXPECT_FLOAT_EQ(constant.shapeRadius, 0.75F);
     EXPECT_THAT(part.localScale(), IsNear(glm::vec3(1.5F, 3, 1.5F)));
+    EXPECT_FLOAT_EQ(projector.orthographicSize, 3);
 
     modify.listPlaybackSpeed = {curve};
     modify.playbackSpeed = 2;

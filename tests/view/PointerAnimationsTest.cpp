@@ -1,8 +1,11 @@
 #include "view/pointers/PointerAnimations.h"
 
+#include "engine/render/GroundProjector.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 #include "view/Matchers.h"
+#include "view/pointers/AnimatorToImage.h"
+#include "view/pointers/BattleRangeBox.h"
 
 namespace kelvarra {
 namespace {
@@ -54,6 +57,33 @@ TEST_F(PointerAnimationsTest, TheIndicatorsFingerTapsFromWhereItStood) {
     EXPECT_THAT(m_finger.localPosition(), IsNear(glm::vec3(40, 30, 0)));
     runFrames(1, 0.1F);
     EXPECT_THAT(m_frame.localScale(), IsNear(glm::vec3(1.3F)));
+}
+
+TEST_F(PointerAnimationsTest, TheRangeBoxMovesItselfAndItsLinesOnlyWhenItHasASize) {
+    engine::Object& box = engine::Object::create("RangeBox");
+    for (const char* name : {"Line_Left", "Line_Right", "Line_Top", "Line_Down"}) {
+        engine::Object::create(name, &box).addComponent<engine::GroundProjector>().aspectRatio = 7;
+    }
+    auto& range = box.addComponent<BattleRangeBox>();
+    range.rect = {3, 4, 0, 2};
+    runFrames(1);
+    EXPECT_EQ(box.transform().position(), glm::vec3(3, 0, 4));
+    EXPECT_EQ(box.find("Line_Top")->component<engine::GroundProjector>().aspectRatio, 7) << "no width, no change";
+
+    range.rect = {3, 4, 6, 2};
+    runFrames(1);
+    EXPECT_THAT(box.find("Line_Left")->transform().position(), IsNear(glm::vec3(-3, 5, 0)));
+    EXPECT_THAT(box.find("Line_Down")->transform().position(), IsNear(glm::vec3(0, 5, -1)));
+    EXPECT_FLOAT_EQ(box.find("Line_Top")->component<engine::GroundProjector>().aspectRatio, 0.3F);
+    EXPECT_EQ(box.find("Line_Right")->component<engine::GroundProjector>().aspectRatio, 7);
+}
+
+TEST_F(PointerAnimationsTest, AnImageWithoutASpriteBesideItIsLeftAlone) {
+    auto& image = m_root.addComponent<engine::UiImage>();
+    image.picture = "Res/Images/nav/finger.png";
+    m_root.addComponent<AnimatorToImage>();
+    runFrames(1);
+    EXPECT_EQ(image.picture, "Res/Images/nav/finger.png");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
@@ -18,6 +20,8 @@ class ViewTest : public EngineTest {
 protected:
     ViewTest() {
         engine::declareAudioTypes();
+        engine::installRendering(m_engine);
+        engine::declareParticleTypes();
         engine::registerSkeletonDecoders(engine::assets());
         declareEffectTypes();
         installManifest({});

@@ -13,6 +13,16 @@ void playIfThere(const engine::Handle<engine::ParticleEmitter>& system) {
     }
 }
 
+/// What plays on the figure's first track, or else what its template sets.
+std::string currentAnimation(engine::SkeletonVisual& figure) {
+    if (figure.hasState()) {
+        if (const auto entry = figure.state().current(0); entry && entry->animation) {
+            return entry->animation->name;
+        }
+    }
+    return figure.animation;
+}
+
 } // namespace
 
 void DDLHScript::SkillStart() {
@@ -52,6 +62,13 @@ void SanTiScript::Attack() {
 }
 
 void AnimationPlay::Play() {
+    for (const engine::Handle<engine::SkeletonVisual>& figure : skeletonAnimations) {
+        if (figure) {
+            if (const std::string animation = currentAnimation(*figure); !animation.empty()) {
+                figure->setAnimation(animation, false);
+            }
+        }
+    }
     // Playing an emitter starts those below it from their beginning too.
     for (const engine::Handle<engine::ParticleEmitter>& system : particleSystems) {
         playIfThere(system);

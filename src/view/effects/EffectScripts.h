@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/world/Component.h"
 #include "view/hooks/EffectAnimation.h"
 #include "view/hooks/SkillEffectScript.h"
@@ -37,6 +38,7 @@ public:
 /// Replays an effect's skeletons and emitters from their start whenever it is shown.
 class AnimationPlay : public engine::Component, public EffectAnimation {
 public:
+    std::vector<engine::Handle<engine::SkeletonVisual>> skeletonAnimations;
     std::vector<engine::Handle<engine::ParticleEmitter>> particleSystems;
 
     void Play() override;

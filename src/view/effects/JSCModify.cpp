@@ -33,6 +33,8 @@ void JSCModify::recordTemplate() {
     record(m_listPSShape, listPSShape, [](const Emitter& system) { return system.shapeRadius; });
     record(m_listPS3DStartSize, listPS3DStartSize, [](const Emitter& system) { return system.startSize3D; });
     record(m_listTransform, listTransform, [](const engine::Transform& target) { return target.localScale(); });
+    record(m_listProjector, listProjector,
+           [](const engine::GroundProjector& projector) { return projector.orthographicSize; });
     m_bInited = true;
 }
 
@@ -51,6 +53,9 @@ void JSCModify::SetSize(float size) {
                    [factor](Emitter& system, float recorded) { system.shapeRadius = recorded * factor; });
     eachWithRecord(listPS3DStartSize, m_listPS3DStartSize,
                    [factor](Emitter& system, const glm::vec3& recorded) { system.startSize3D = recorded * factor; });
+    eachWithRecord(listProjector, m_listProjector, [this, size](engine::GroundProjector& projector, float recorded) {
+        projector.orthographicSize = Scale * (recorded * size);
+    });
     eachWithRecord(listTransform, m_listTransform, [factor](engine::Transform& target, const glm::vec3& recorded) {
         target.setLocalScale(recorded * factor);
     });

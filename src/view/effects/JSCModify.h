@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GroundProjector.h"
 #include "view/effects/ModifyBase.h"
 
 #include <glm/vec3.hpp>
@@ -17,6 +18,7 @@ public:
     /// Emitters that play at `playbackSpeed`.
     std::vector<engine::Handle<engine::ParticleEmitter>> listPlaybackSpeed;
     std::vector<engine::Handle<engine::Transform>> listTransform;
+    std::vector<engine::Handle<engine::GroundProjector>> listProjector;
     float playbackSpeed = 1;
 
     bool m_bInited = false;
@@ -25,6 +27,7 @@ public:
     std::vector<float> m_listPSShape;
     std::vector<glm::vec3> m_listPS3DStartSize;
     std::vector<glm::vec3> m_listTransform;
+    std::vector<float> m_listProjector;
 
     void SetSize(float size) override;
     /// Sets the playback speed and sounds; the emitters play by themselves.
