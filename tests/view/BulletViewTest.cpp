@@ -4,8 +4,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/world/World.h"
+#include "view/Layers.h"
 #include "view/Units.h"
-#include "view/ViewLayers.h"
 #include "view/ViewTest.h"
 #include "view/bullets/BulletController.h"
 #include "view/bullets/HitPoint.h"
@@ -64,7 +64,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     ASSERT_TRUE(view->projectileParticle);
     EXPECT_EQ(view->projectileParticle->name(), "bullet");
     EXPECT_EQ(view->projectileParticle->parent()->name(), "view");
-    EXPECT_EQ(view->projectileParticle->layer(), ViewLayer::Shown);
+    EXPECT_EQ(view->projectileParticle->layer(), layers::kUnits);
     EXPECT_EQ(view->m_mover->Target(), hitPointOf(m_target));
 
     const float before = skinToTarget(*view);
@@ -77,7 +77,7 @@ TEST_F(BulletViewTest, TheSkinFliesToTheTargetsAnchorAndShowsItsHitThere) {
     EXPECT_EQ(hit->transform().position(), glm::vec3(4, 1.5F, 0));
     EXPECT_EQ(hit->transform().localScale(), glm::vec3(0.5F));
     EXPECT_FALSE(view->m_mover->m_bFly);
-    EXPECT_EQ(view->object().layer(), ViewLayer::Parked);
+    EXPECT_EQ(view->object().layer(), layers::kParked);
     EXPECT_TRUE(hit->component<engine::ParticleEmitter>().playing());
     runFrames(4, 0.1F);
     EXPECT_EQ(hit->transform().position(), GameConfig::InvalidPosition) << "parked once its sparks have played";
@@ -99,7 +99,7 @@ TEST_F(BulletViewTest, ALaterFlightReusesTheViewAndItsSkin) {
     EXPECT_EQ(BulletController::Create("Prefabs/bullet", m_bullet, view), view);
     view->BulletStart();
     EXPECT_EQ(view->projectileParticle.get(), skin);
-    EXPECT_EQ(view->object().layer(), ViewLayer::Shown);
+    EXPECT_EQ(view->object().layer(), layers::kUnits);
     EXPECT_TRUE(view->m_mover->m_bFly);
 }
 

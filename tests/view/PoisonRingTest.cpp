@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/effects/PoisonRingController.h"
 
 namespace kelvarra {
@@ -19,7 +19,7 @@ protected:
         camera.transform().setPosition({0, 15, -17});
         camera.addComponent<engine::Camera>().orthographicSize = 4;
         engine::Object& ground = engine::Object::create("ground");
-        ground.setLayer(ViewLayer::Ground);
+        ground.setLayer(layers::kGround);
         ground.transform().setPosition({0, -0.5F, 0});
         ground.addComponent<engine::BoxCollider>().size = {200, 1, 200};
 

@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
+#include "view/Layers.h"
 #include "view/Matchers.h"
-#include "view/ViewLayers.h"
 #include "view/camera/CameraFollow.h"
 #include "view/camera/CameraPorts.h"
 
@@ -44,7 +44,7 @@ protected:
         m_follow.m_miniMap = &m_miniMap;
         m_cameraObject.transform().setPosition({0, 15, -17});
         engine::Object& ground = engine::Object::create("ground");
-        ground.setLayer(ViewLayer::Ground);
+        ground.setLayer(layers::kGround);
         ground.transform().setPosition({0, -0.5F, 0});
         ground.addComponent<engine::BoxCollider>().size = {200, 1, 200};
         m_drag.m_hand = &m_hand;

@@ -6,7 +6,7 @@
 #include "battle/players/Troop.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
 #include "view/bullets/ProjectileMover.h"
@@ -71,7 +71,7 @@ void BulletController::BulletStart() {
     if (engine::ParticleEmitter* const emitter = skinEmitter()) {
         emitter->play();
     }
-    GameUtility::SetLayer(object(), ViewLayer::Shown);
+    GameUtility::SetLayer(object(), layers::kUnits);
     if (m_mover) {
         aimMover(*m_mover);
         m_mover->ProjectileStart();
@@ -129,7 +129,7 @@ void BulletController::OnEnd(BattleUnitObject* target) {
         const engine::Transform* const anchor = hitPointOf(*target);
         m_mover->OnEnd(anchor != nullptr ? anchor->position() : glm::vec3(0));
     }
-    GameUtility::SetLayer(object(), ViewLayer::Parked);
+    GameUtility::SetLayer(object(), layers::kParked);
 }
 
 void BulletController::Remove() {

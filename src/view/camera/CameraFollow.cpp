@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/camera/CameraPorts.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ void CameraFollow::FollowOnMainCamera(Player* player) {
 
 void CameraFollow::Init() {
     speed = kInitialSpeed;
-    mask = ViewLayer::GroundMask;
+    mask = layers::kGroundMask;
     offset = kInitialOffset;
     if (auto* const camera = object().getComponent<engine::Camera>()) {
         camera->orthographicSize = kInitialSize;

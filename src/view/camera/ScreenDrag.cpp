@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/camera/CameraMove.h"
 #include "view/camera/CameraPorts.h"
 
@@ -11,7 +11,7 @@ namespace kelvarra {
 
 void ScreenDrag::OnCreate() {
     m_bDraging = false;
-    mask = ViewLayer::GroundMask;
+    mask = layers::kGroundMask;
 }
 
 bool ScreenDrag::cardTakesDrag() const {

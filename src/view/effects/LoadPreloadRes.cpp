@@ -6,7 +6,7 @@
 #include "app/services/SimpleLoader.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 
 namespace kelvarra {
 // Paths are case-sensitive as they stand: "hosrse_attack" and "shamman_attack" are the templates' names.
@@ -133,7 +133,7 @@ void LoadPreloadRes::CacheMagic(const std::string& path, engine::Object& magic) 
     }
     magic.setParent(m_sHolderObject.get());
     magic.transform().setPosition(GameConfig::InvalidPosition);
-    GameUtility::SetLayer(magic, ViewLayer::Parked);
+    GameUtility::SetLayer(magic, layers::kParked);
     for (engine::SoundSource* const sound :
          magic.getComponentsInChildren<engine::SoundSource>(engine::Search::InactiveToo)) {
         sound->mute = true;

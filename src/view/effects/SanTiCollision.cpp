@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Colliders.h"
 #include "engine/tween/Tweens.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 
 namespace kelvarra {
 void SanTiCollision::OnCreate() {
@@ -15,10 +15,10 @@ void SanTiCollision::OnCreate() {
 }
 
 void SanTiCollision::OnTrigger(engine::Collider& other) {
-    if (other.object().layer() != ViewLayer::Ground) {
+    if (other.object().layer() != layers::kGround) {
         return;
     }
-    GameUtility::SetLayer(object(), ViewLayer::Parked);
+    GameUtility::SetLayer(object(), layers::kParked);
     // The drop ends at its target height.
     engine::service<engine::Tweens>().killOf(transform(), true);
     if (rb) {
@@ -31,7 +31,7 @@ void SanTiCollision::OnTrigger(engine::Collider& other) {
 
 void SanTiCollision::ShowBall() {
     transform().setLocalPosition({0, kRestHeight, 0});
-    GameUtility::SetLayer(object(), ViewLayer::Shown);
+    GameUtility::SetLayer(object(), layers::kUnits);
 }
 
 } // namespace kelvarra

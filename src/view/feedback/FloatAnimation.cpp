@@ -4,7 +4,7 @@
 #include "app/services/GameUtility.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
-#include "view/ViewLayers.h"
+#include "view/Layers.h"
 #include "view/feedback/FloatTextUtils.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
@@ -92,7 +92,7 @@ FloatAnimation* FloatAnimationUtils::freeAnimation(const std::string& animation)
     }
     auto& floating = object.addComponent<FloatAnimation>();
     floating.setSkeletonAnimation(*skeleton);
-    GameUtility::SetLayer(skeleton->object(), ViewLayer::Shown);
+    GameUtility::SetLayer(skeleton->object(), layers::kUnits);
     pool.emplace_back(floating);
     return &floating;
 }
