@@ -3,6 +3,8 @@
 #include "battle/GameData.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 #include "view/Layers.h"
@@ -91,6 +93,28 @@ TEST_F(ScreenDragTest, ASelectedCardTakesEveryDragAndTheCameraStays) {
     EXPECT_EQ(m_hand.drags.size(), 3U);
     EXPECT_EQ(m_cameraObject.transform().position(), place);
     EXPECT_FALSE(m_drag.m_bDraging);
+}
+
+TEST_F(ScreenDragTest, ADragThatBeginsInTheNoDragAreaMovesNothingEvenWhenItLeavesIt) {
+    engine::Object& canvas = engine::Object::create("Canvas");
+    canvas.addComponent<engine::UiCanvas>();
+    canvas.addComponent<engine::UiRect>().stretch();
+    engine::Object& forbidden = engine::Object::create("forbidDrag", &canvas);
+    auto& rect = forbidden.addComponent<engine::UiRect>();
+    rect.pivot = {1, 1};
+    rect.setFixed({1, 1}, {400, 300});
+    m_drag.forbidInDrag = forbidden;
+    ASSERT_TRUE(rect.containsScreenPoint({1800, 1000}));
+
+    const glm::vec3 place = m_cameraObject.transform().position();
+    m_drag.onPointer(engine::PointerEventKind::DragBegin, {.position = {1800, 1000}});
+    m_drag.onPointer(engine::PointerEventKind::Drag, {.position = {900, 500}});
+    runFrames(1);
+    EXPECT_FALSE(m_drag.m_bDraging);
+    EXPECT_EQ(m_cameraObject.transform().position(), place);
+
+    m_drag.onPointer(engine::PointerEventKind::DragBegin, {.position = {900, 500}});
+    EXPECT_TRUE(m_drag.m_bDraging) << "outside it a drag starts";
 }
 
 TEST_F(ScreenDragTest, TheMiniMapLearnsTheGroundPointUnderTheScreensCentre) {

@@ -14,6 +14,27 @@ void ScreenDrag::OnCreate() {
     mask = layers::kGroundMask;
 }
 
+bool ScreenDrag::handles(engine::PointerEventKind kind) const {
+    using Kind = engine::PointerEventKind;
+    return kind == Kind::DragBegin || kind == Kind::Drag || kind == Kind::DragEnd;
+}
+
+void ScreenDrag::onPointer(engine::PointerEventKind kind, const engine::PointerData& data) {
+    switch (kind) {
+    case engine::PointerEventKind::DragBegin:
+        OnBeginDrag(data.position);
+        break;
+    case engine::PointerEventKind::Drag:
+        OnDrag(data.position);
+        break;
+    case engine::PointerEventKind::DragEnd:
+        OnEndDrag(data.position);
+        break;
+    default:
+        break;
+    }
+}
+
 bool ScreenDrag::cardTakesDrag() const {
     return m_hand != nullptr && m_hand->takesDrag();
 }

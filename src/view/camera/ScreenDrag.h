@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/Pointer.h"
 #include "engine/world/Component.h"
 
 #include <glm/vec2.hpp>
@@ -12,7 +13,7 @@ class HandDrag;
 
 /// The battle panel's drags: they go to the selected card while its placement circle shows, and otherwise drag the
 /// camera so that the ground point under the finger at the start stays under it.
-class ScreenDrag : public engine::Component {
+class ScreenDrag : public engine::Component, public engine::PointerHandler {
 public:
     /// Ground point where the current drag started, at height 0.
     glm::vec3 m_v3BeginPosition{0};
@@ -25,6 +26,8 @@ public:
     HandDrag* m_hand = nullptr;
 
     void OnCreate() override;
+    bool handles(engine::PointerEventKind kind) const override;
+    void onPointer(engine::PointerEventKind kind, const engine::PointerData& data) override;
 
     /// Pointer positions in screen pixels from the bottom left.
     void OnBeginDrag(const glm::vec2& pointer);
