@@ -85,7 +85,7 @@ void LoadPreloadRes::LoadNext(Progress progress) {
 
 engine::Routine LoadPreloadRes::loadInTurn(Progress progress) {
     while (index < PreloadList.size()) {
-        const std::string path = PreloadList[index];
+        const std::string& path = PreloadList[index];
         const auto objectTemplate = SimpleLoader::LoadTemplate(path);
         if (engine::Object* const instance = objectTemplate ? objectTemplate->instantiate() : nullptr) {
             keep(path, *instance);

@@ -84,7 +84,9 @@ void FloatTextUtils::ShowImageTips(const std::string& imagePath) {
     const int screenHeight = engine::service<engine::Input>().screenSize().y;
     auto& rect = tip.component<engine::UiRect>();
     auto& image = tip.component<engine::UiImage>();
-    rect.position = {0, static_cast<float>(screenHeight / 4)};
+    // A whole number of pixels: a quarter of the screen's height, rounded down.
+    const int quarterHeight = screenHeight / 4;
+    rect.position = {0, static_cast<float>(quarterHeight)};
     tip.setActive(true);
 
     engine::TweenHandle rise = riseTip(rect, kTipRiseHeight, kTipRise);

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonVisual.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTypes.h"
 #include "platform/sdl/SdlFonts.h"
 #include "support/ScreenTest.h"
@@ -102,6 +104,18 @@ TEST_F(EffectPicturesTest, ADamageNumberPopsOut) {
     FloatTextUtils::Show("Prefabs/FloatTextDamage", -128, {0, 0.5F, 0});
     runFrames(10, 0.02F);
     savePicture("floating-damage");
+    EXPECT_GT(drawnShare(), 0.002);
+}
+
+TEST_F(EffectPicturesTest, TheTutorialsFingerTapsBesideItsFrame) {
+    engine::Object& canvas = engine::Object::create("Canvas");
+    canvas.addComponent<engine::UiCanvas>();
+    canvas.addComponent<engine::UiRect>().stretch();
+    engine::Object* const pointer = SimpleLoader::InstantiateObject("Prefabs/view/FingerUI");
+    ASSERT_NE(pointer, nullptr);
+    pointer->setParent(&canvas, engine::Keep::LocalPlace);
+    runFrames(20, 0.02F);
+    savePicture("pointer-finger");
     EXPECT_GT(drawnShare(), 0.002);
 }
 
