@@ -147,6 +147,24 @@ TEST_F(BulletViewTest, AFallingProjectileEndsWhereItReachesTheGround) {
     EXPECT_FALSE(falling.go);
 }
 
+TEST_F(BulletViewTest, ALobIsScaledToItsTargetsDistanceAndLandsOnItsAnchor) {
+    installTemplate("Prefabs/Bullets/lob", R"({"components": {
+        "ProjectileMover": {"UseCurve": true, "hit": "Res/Prefabs/Hits/spark.object"},
+        "RigidBody": {"gravity": false, "kinematic": true}}})");
+    installManifest({{"res/prefabs/bullets/lob.object", {"res/prefabs/hits/spark.object"}}});
+    m_skin.m_skin = "lob";
+    m_bullet.m_target.m_distance = Fix64(3.2);
+    BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+    view->BulletStart();
+    const ProjectileMover& mover = *view->m_mover;
+    // The distance is fixed point, so the scale is near a half, not exactly.
+    EXPECT_NEAR(mover.height1, 3, 1e-3);
+    EXPECT_NEAR(mover.gravity1, -4.9F, 1e-3);
+    ASSERT_TRUE(mover.path);
+    runSteps(static_cast<int>(mover.path->totalTime() / 0.02F) + 5);
+    EXPECT_LT(skinToTarget(*view), 1e-4) << "resting on the end of the parabola";
+}
+
 TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {
     EXPECT_EQ(BulletController::Create("Prefabs/missing", m_bullet, nullptr), nullptr);
 }
