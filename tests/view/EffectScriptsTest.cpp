@@ -1,8 +1,13 @@
+#include "view/effects/EffectScripts.h"
+
+#include "app/services/SimpleLoader.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
-#include "support/EngineTest.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "view/Layers.h"
 #include "view/Matchers.h"
+#include "view/ViewTest.h"
 #include "view/effects/SanTiCollision.h"
 
 namespace kelvarra {
@@ -10,7 +15,33 @@ namespace {
 
 using test::IsNear;
 
-class EffectScriptsTest : public test::EngineTest {};
+class EffectScriptsTest : public test::ViewTest {};
+
+TEST_F(EffectScriptsTest, ShowingAnEffectAgainRestartsItsFiguresOnceAndItsEmitters) {
+    installSkeleton("Animation/Magic/ring/", "ring", "{}", R"({"spin": {"duration": 2}})");
+    installManifest({{"res/prefabs/magic/ring.object",
+                      {"res/animation/magic/ring/ring.skeleton", "res/animation/magic/ring/ring_atlas.asset"}}});
+    installTemplate("Prefabs/Magic/ring", R"({
+        "components": {"AnimationPlay": {"skeletonAnimations": ["&Figure"], "particleSystems": ["&Sparks"]}},
+        "children": [
+            {"name": "Figure", "components": {"SkeletonVisual": {"skeleton": "Res/Animation/Magic/ring/ring.skeleton",
+                "atlas": "Res/Animation/Magic/ring/ring_Atlas.asset", "animation": "spin"}}},
+            {"name": "Sparks", "components": {"ParticleEmitter": {"playOnStart": false, "burst": 4}}}]})");
+    engine::Object* const effect = SimpleLoader::InstantiateObject("Prefabs/Magic/ring");
+    ASSERT_NE(effect, nullptr);
+    runFrames(10, 0.1F);
+    auto& figure = effect->at("Figure").component<engine::SkeletonVisual>();
+    auto& sparks = effect->at("Sparks").component<engine::ParticleEmitter>();
+    EXPECT_FALSE(sparks.playing());
+
+    effect->component<AnimationPlay>().Play();
+    const auto entry = figure.state().current(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animation->name, "spin");
+    EXPECT_FALSE(entry->loop);
+    EXPECT_FLOAT_EQ(entry->time, 0);
+    EXPECT_TRUE(sparks.playing());
+}
 
 TEST_F(EffectScriptsTest, TheThreeBodyBallHidesOnTheGroundAndReturnsAboveHalfASecondLater) {
     engine::Object& ground = engine::Object::create("ground");

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonVisual.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
 #include "view/EffectTypes.h"
@@ -22,6 +23,7 @@ protected:
         engine::declareAudioTypes();
         engine::installRendering(m_engine);
         engine::declareParticleTypes();
+        engine::declareSkeletonTypes();
         engine::registerSkeletonDecoders(engine::assets());
         declareEffectTypes();
         installManifest({});
