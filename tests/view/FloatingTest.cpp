@@ -3,6 +3,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/WorldText.h"
 #include "view/ViewTest.h"
 #include "view/feedback/FloatTextUtils.h"
 
@@ -15,10 +16,11 @@ class FloatingTest : public test::ViewTest {
 protected:
     FloatingTest() {
         installTemplate(kDamage, R"({"components": {"FloatText": {}, "RigidBody": {}},
-                                     "children": [{"name": "Canvas", "children": [{"name": "Text"}]}]})");
+                                     "children": [{"name": "Canvas", "children": [{"name": "Text",
+                                         "components": {"WorldText": {}}}]}]})");
         for (const char* tip : {"bt_tips_1", "bt_tips_2", "bt_tips_5"}) {
-            engine::assets().add({std::string("Res/Images/battle/") + tip + ".png",
-                                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="90"/>)"});
+            installPackage(std::string("Res/Images/battle/") + tip + ".png",
+                           R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="90"/>)");
         }
     }
     ~FloatingTest() override { FloatTextUtils::Clear(); }
@@ -41,6 +43,11 @@ TEST_F(FloatingTest, NumbersInFlightAtOnceEachHaveTheirOwnObjectWhichIsReusedOnc
     FloatTextUtils::Show(kDamage, 0, {1, 2, 3});
     const std::vector<FloatText*> pool = numbers();
     ASSERT_EQ(pool.size(), 2U);
+    const auto labelOf = [](const FloatText* number) {
+        return number->object().at("Canvas/Text").component<engine::WorldText>().text;
+    };
+    EXPECT_EQ(labelOf(pool[0]), "-30");
+    EXPECT_EQ(labelOf(pool[1]), "0");
     EXPECT_FALSE(pool[0]->Free());
     EXPECT_EQ(pool[0]->transform().localScale(), glm::vec3(0.5F));
     runFrames(1, 0.1F);
@@ -53,6 +60,7 @@ TEST_F(FloatingTest, NumbersInFlightAtOnceEachHaveTheirOwnObjectWhichIsReusedOnc
 
     FloatTextUtils::Show(kDamage, 12, {0, 1, 0});
     EXPECT_EQ(numbers(), pool);
+    EXPECT_EQ(labelOf(pool[0]), "12");
     EXPECT_FALSE(pool[0]->Free());
     EXPECT_TRUE(pool[1]->Free());
 }

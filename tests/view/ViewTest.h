@@ -10,6 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonVisual.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
 #include "view/EffectTypes.h"
@@ -24,6 +25,7 @@ protected:
         engine::installRendering(m_engine);
         engine::declareParticleTypes();
         engine::declareSkeletonTypes();
+        engine::declareUiTypes();
         engine::registerSkeletonDecoders(engine::assets());
         declareEffectTypes();
         installManifest({});

@@ -106,8 +106,7 @@ engine::Object& FloatTextUtils::tipFor(const std::string& imagePath) {
     tip.transform().setLocalScale(glm::vec3(kTipScale));
     tip.addComponent<engine::UiRect>();
     auto& image = tip.addComponent<engine::UiImage>();
-    image.picture = SimpleLoader::kResourcePrefix + imagePath + ".png";
-    image.setNativeSize();
+    setPicture(image, imagePath);
     image.color = image.color.withAlpha(0);
     m_listTips[imagePath] = tip;
     return tip;

@@ -1,5 +1,7 @@
 #include "view/feedback/Labels.h"
 
+#include "app/services/SimpleLoader.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/WorldText.h"
 #include "engine/world/Object.h"
@@ -26,6 +28,14 @@ void setLabel(engine::Object& root, std::string_view path, const std::string& te
               std::optional<engine::Color> color) {
     if (engine::Object* const label = root.find(path)) {
         setOn<engine::WorldText>(*label, text, color) || setOn<engine::UiText>(*label, text, color);
+    }
+}
+
+void setPicture(engine::UiImage& image, const std::string& sprite) {
+    const auto picture = SimpleLoader::Load<engine::PictureAsset>(sprite + ".png");
+    image.picture = picture ? picture->path() : std::string();
+    if (picture) {
+        image.setNativeSize();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "view/pointers/PointerAnimations.h"
 
-#include "app/services/SimpleLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
+#include "view/feedback/Labels.h"
 
 namespace kelvarra {
 namespace {
@@ -85,8 +85,7 @@ void FingerUIAnimation::SetFrame(const std::string& frame, float scale) {
         return;
     }
     if (auto* const image = Frame->object().getComponent<engine::UiImage>()) {
-        image->picture = SimpleLoader::kResourcePrefix + frame + ".png";
-        image->setNativeSize();
+        setPicture(*image, frame);
     }
     engine::service<engine::Tweens>().killOf(*Frame, true);
     Frame->setLocalScale(glm::vec3(scale));
