@@ -89,6 +89,18 @@ TEST_F(EffectPicturesTest, AHealingCircleDraws) {
     EXPECT_GT(drawnShare(), 0.02);
 }
 
+TEST_F(EffectPicturesTest, EarthSpikesBurstWhenTheirSkillStrikes) {
+    engine::Object* const effect = SimpleLoader::InstantiateObject("Prefabs/Magic/DDLH");
+    ASSERT_NE(effect, nullptr);
+    effect->component<ModifyBase>().SetSize(1.5F);
+    effect->component<AnimationPlay>().Play();
+    runFrames(10, 0.02F);
+    effect->component<DDLHScript>().Attack();
+    runFrames(25, 0.02F);
+    savePicture("effect-spikes");
+    EXPECT_GT(drawnShare(), 0.02);
+}
+
 TEST_F(EffectPicturesTest, ABoltFliesWithItsTrail) {
     engine::Object* const bolt = SimpleLoader::InstantiateObject("Prefabs/Bullets/arcane_attack");
     ASSERT_NE(bolt, nullptr);
