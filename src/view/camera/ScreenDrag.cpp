@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/world/Object.h"
 #include "view/Layers.h"
 #include "view/camera/CameraMove.h"
 #include "view/camera/CameraPorts.h"
