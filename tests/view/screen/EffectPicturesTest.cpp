@@ -14,6 +14,7 @@
 #include "view/bullets/ProjectileMover.h"
 #include "view/effects/EffectScripts.h"
 #include "view/effects/ModifyBase.h"
+#include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatTextUtils.h"
 
 #include <filesystem>
@@ -117,6 +118,16 @@ TEST_F(EffectPicturesTest, ADamageNumberPopsOut) {
     runFrames(10, 0.02F);
     savePicture("floating-damage");
     EXPECT_GT(drawnShare(), 0.002);
+}
+
+TEST_F(EffectPicturesTest, AChestOpensAboveTheHeroThatPicksItUp) {
+    engine::Object& hero = engine::Object::create("hero");
+    hero.transform().setPosition({0, -1.5F, 0});
+    FloatAnimationUtils::Show("get_box", "kapai", hero.transform());
+    runFrames(20, 0.02F);
+    savePicture("floating-chest");
+    EXPECT_GT(drawnShare(), 0.005);
+    FloatAnimationUtils::Clear();
 }
 
 TEST_F(EffectPicturesTest, TheTutorialsFingerTapsBesideItsFrame) {
