@@ -65,6 +65,23 @@ TEST_F(FloatingTest, NumbersInFlightAtOnceEachHaveTheirOwnObjectWhichIsReusedOnc
     EXPECT_TRUE(pool[1]->Free());
 }
 
+TEST_F(FloatingTest, AColouredTextPopsFromAFreshObjectEachTime) {
+    installTemplate("Prefabs/FloatText", R"({"components": {"RigidBody": {}},
+        "children": [{"name": "Canvas", "children": [{"name": "Text", "components": {"WorldText": {}}}]}]})");
+    const engine::Color gold = engine::Color::parse("#ffd700").value();
+    FloatTextUtils::ShowText("Level up", {1, 1, 1}, gold);
+    FloatTextUtils::ShowText("Level up", {1, 1, 1}, gold);
+    std::vector<const engine::WorldText*> labels;
+    for (engine::Object* root : engine::world().roots()) {
+        if (root->name() == "FloatText(Clone)") {
+            labels.push_back(root->find("Canvas/Text")->getComponent<engine::WorldText>());
+        }
+    }
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_EQ(labels[0]->text, "Level up");
+    EXPECT_EQ(labels[0]->color, gold);
+}
+
 TEST_F(FloatingTest, AMissingTemplateShowsNothingAndPoolsNothing) {
     FloatTextUtils::Show("Prefabs/Nowhere", 5, {});
     EXPECT_TRUE(FloatTextUtils::m_cacheFloatTexts["Prefabs/Nowhere"].empty());

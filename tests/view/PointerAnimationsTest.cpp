@@ -1,6 +1,7 @@
 #include "view/pointers/PointerAnimations.h"
 
 #include "engine/render/GroundProjector.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 #include "view/Matchers.h"
@@ -38,6 +39,19 @@ TEST_F(PointerAnimationsTest, TheFingerTapsAndTheFramePulsesForEver) {
     EXPECT_THAT(m_frame.localScale(), IsNear(glm::vec3(2.5F)));
     runFrames(8, 0.1F);
     EXPECT_THAT(m_frame.localScale(), IsNear(glm::vec3(2.5F * 1.3F)));
+}
+
+TEST_F(PointerAnimationsTest, AnInterfaceFingerTapsByItsRectangle) {
+    auto& rect = m_finger.object().addComponent<engine::UiRect>();
+    rect.position = {5, 5};
+    auto& animation = m_root.addComponent<IndicatorAnimation>();
+    animation.Finger = m_finger;
+    animation.OnCreate();
+    EXPECT_EQ(animation.m_fingerStart, glm::vec3(5, 5, 0));
+    runFrames(7, 0.1F);
+    EXPECT_NEAR(rect.position.x, 35, 1e-3);
+    EXPECT_NEAR(rect.position.y, 35, 1e-3);
+    EXPECT_EQ(m_finger.localPosition(), glm::vec3(0)) << "an element's place is its rectangle's";
 }
 
 TEST_F(PointerAnimationsTest, WithoutAFrameSettingOneOnlyKeepsTheScale) {

@@ -23,7 +23,7 @@ engine::TweenHandle forever(const engine::Mortal& owner, const engine::TweenHand
     return loop;
 }
 
-/// Moves an interface element's rectangle, or else the object's local position.
+/// Moves an interface element's rectangle, or else the object's local position, from where it is when the move begins.
 engine::TweenHandle moveLocal(engine::Transform& target, const glm::vec3& to, float seconds) {
     engine::Tweens& tweens = engine::service<engine::Tweens>();
     auto* const rect = target.object().getComponent<engine::UiRect>();
@@ -31,15 +31,19 @@ engine::TweenHandle moveLocal(engine::Transform& target, const glm::vec3& to, fl
         return tweens.localMove(target, to, seconds);
     }
     const engine::Handle<engine::UiRect> moved = *rect;
-    const glm::vec2 from = rect->position;
-    return tweens.value(
-        0, 1, seconds,
-        [moved, from, to](float share) {
-            if (moved) {
-                moved->position = from + (glm::vec2(to) - from) * share;
-            }
-        },
-        rect);
+    const auto from = std::make_shared<glm::vec2>();
+    const auto begin = [moved, from] {
+        if (moved) {
+            *from = moved->position;
+        }
+        return 0.0F;
+    };
+    const auto show = [moved, from, to](float share) {
+        if (moved) {
+            moved->position = *from + (glm::vec2(to) - *from) * share;
+        }
+    };
+    return tweens.run(std::make_shared<engine::ValueTween>(rect->lifeline(), begin, 1, seconds, show));
 }
 
 /// Where `finger` stands now, in the units that `moveLocal` moves it in.
