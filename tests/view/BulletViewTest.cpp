@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/world/World.h"
 #include "view/Layers.h"
+#include "view/Matchers.h"
 #include "view/Units.h"
 #include "view/ViewTest.h"
 #include "view/bullets/BulletController.h"
@@ -163,6 +164,24 @@ TEST_F(BulletViewTest, ALobIsScaledToItsTargetsDistanceAndLandsOnItsAnchor) {
     ASSERT_TRUE(mover.path);
     runSteps(static_cast<int>(mover.path->totalTime() / 0.02F) + 5);
     EXPECT_LT(skinToTarget(*view), 1e-4) << "resting on the end of the parabola";
+}
+
+TEST_F(BulletViewTest, ALineBulletsViewIsMovedByTheSimulationAndEndsWithoutAHitWhenItMisses) {
+    m_bullet.m_target = TargetObject();
+    m_bullet.m_fixDirection = FixVector3(glm::vec3(0, 0, 1));
+    BulletController* const view = BulletController::Create("Prefabs/bullet", m_bullet, nullptr);
+    view->m_fMoverSpeed = 0;
+    view->BulletStart();
+    EXPECT_EQ(view->m_mover->speed, 10) << "the skin keeps its own speed";
+    EXPECT_THAT(view->transform().forward(), test::IsNear(glm::vec3(0, 0, 1)));
+
+    // The simulation draws its bullet where it has flown.
+    view->viewObject().transform().setPosition({0.55F, 1.1F, 2});
+    runSteps(5);
+    EXPECT_GT(view->projectileParticle->transform().position().z, 2);
+    view->OnEnd(nullptr);
+    EXPECT_FALSE(view->m_mover->m_hitInstance) << "a miss shows no hit";
+    EXPECT_EQ(view->object().layer(), layers::kParked);
 }
 
 TEST_F(BulletViewTest, ABulletWithoutATemplateHasNoView) {
