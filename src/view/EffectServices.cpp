@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "view/effects/LoadPreloadRes.h"
+#include "view/feedback/FloatAnimation.h"
 #include "view/feedback/FloatTextUtils.h"
 #include "view/hooks/FloatingTexts.h"
 #include "view/hooks/MagicEffectPool.h"
@@ -25,6 +26,11 @@ public:
 };
 
 } // namespace
+
+void clearFloatingPools() {
+    FloatTextUtils::Clear();
+    FloatAnimationUtils::Clear();
+}
 
 void provideEffectServices(engine::Engine& engine) {
     if (engine.findService<FloatingTexts>() == nullptr) {

@@ -10,4 +10,8 @@ class Engine;
 /// pool of magic effects.
 void provideEffectServices(engine::Engine& engine);
 
+/// Forgets the pooled floating numbers, tips and skeletons when a battle's scene goes, so that the next battle starts
+/// with empty pools and free tips.
+void clearFloatingPools();
+
 } // namespace kelvarra

@@ -5,7 +5,6 @@
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
 #include "view/Layers.h"
-#include "view/feedback/FloatTextUtils.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -57,11 +56,6 @@ void FloatAnimation::OnFrame() {
 void FloatAnimation::landed() {
     transform().setPosition(GameConfig::InvalidPosition);
     m_bFree = true;
-}
-
-void clearFloatingPools() {
-    FloatTextUtils::Clear();
-    FloatAnimationUtils::Clear();
 }
 
 void FloatAnimationUtils::Show(const std::string& animation, const std::string& skin, engine::Transform& transform) {

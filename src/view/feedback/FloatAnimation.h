@@ -52,7 +52,4 @@ private:
     static FloatAnimation* freeAnimation(const std::string& animation);
 };
 
-/// Forgets the pooled floating numbers, tips and skeletons when a battle's scene goes.
-void clearFloatingPools();
-
 } // namespace kelvarra
