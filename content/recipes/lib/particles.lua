@@ -12,13 +12,8 @@ local function pattern(name, picture, fieldsFor, height)
     return function(color, radius, changes)
         local fields = util.merge({picture = picture, color = color, colorOverLife = FADE_OUT, depthSorted = true,
             sortingOrder = 600}, fieldsFor(radius), changes or {})
-        -- The emitter takes its picture by name, as plain text; the holder makes it load with the template.
-        local path = particles.PICTURES .. fields.picture .. ".png"
-        fields.picture = "\\" .. path
-        return {
-            name = name, layer = 15, position = {0, height or 0, 0},
-            components = {ParticleEmitter = fields, PictureHolder = {pictures = {path}}},
-        }
+        fields.picture = particles.PICTURES .. fields.picture .. ".png"
+        return {name = name, layer = 15, position = {0, height or 0, 0}, components = {ParticleEmitter = fields}}
     end
 end
 

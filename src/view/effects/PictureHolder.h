@@ -7,7 +7,7 @@
 
 namespace kelvarra {
 
-/// Refers to the pictures that its object's emitter names as plain text, so that they load with the template.
+/// Refers to the pictures that its object's interface image names as plain text, so that they load with the template.
 class PictureHolder : public engine::Component {
 public:
     std::vector<std::shared_ptr<engine::Asset>> pictures;
