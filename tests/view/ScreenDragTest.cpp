@@ -11,6 +11,7 @@
 #include "view/Matchers.h"
 #include "view/camera/CameraFollow.h"
 #include "view/camera/CameraPorts.h"
+#include "view/camera/ResetMainCamera.h"
 
 namespace kelvarra {
 namespace {
@@ -115,6 +116,19 @@ TEST_F(ScreenDragTest, ADragThatBeginsInTheNoDragAreaMovesNothingEvenWhenItLeave
 
     m_drag.onPointer(engine::PointerEventKind::DragBegin, {.position = {900, 500}});
     EXPECT_TRUE(m_drag.m_bDraging) << "outside it a drag starts";
+}
+
+TEST_F(ScreenDragTest, AResetCameraBecomesMainOnlyWhereThereIsNone) {
+    engine::Object& second = engine::Object::create("Second Camera");
+    second.addComponent<engine::Camera>();
+    second.addComponent<ResetMainCamera>();
+    EXPECT_EQ(second.tag(), "") << "the battle camera is main already";
+
+    m_cameraObject.setTag("");
+    engine::Object& third = engine::Object::create("Third Camera");
+    third.addComponent<engine::Camera>();
+    third.addComponent<ResetMainCamera>();
+    EXPECT_EQ(third.tag(), "MainCamera");
 }
 
 TEST_F(ScreenDragTest, TheMiniMapLearnsTheGroundPointUnderTheScreensCentre) {
