@@ -238,7 +238,4 @@ add("Magic", group("Fumes", {p.rise("#b070e080", 1.2, {
     picture = "cloud", duration = 8, rate = 3, lifetime = 2, startSpeed = 0.3, startSize = {0.8, 1.5},
 })}))
 
-add("Crystal", group("baozha", util.join(blast(FIRE, "shard")(3), {p.rise(GOLD, 1.2, {picture = "tongue", duration = 1.2})}),
-    {SelfDestruct = {seconds = 3}}))
-
 return files

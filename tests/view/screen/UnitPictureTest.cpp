@@ -1,6 +1,7 @@
 #include "app/services/SimpleLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
+#include "platform/sdl/SdlFonts.h"
 #include "support/ScreenTest.h"
 #include "view/ViewArena.h"
 
@@ -16,6 +17,8 @@ protected:
         std::filesystem::create_directories(m_folder / "game");
         std::filesystem::create_directory_symlink(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed);
         ScreenTest::SetUp();
+        // The hurt units float their numbers.
+        m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
         installViews(m_engine);
         m_battle = std::make_unique<ViewBattle>();
     }
