@@ -8,10 +8,12 @@
 #include "battle/units/UnitArsenalTower.h"
 #include "battle/units/UnitHero.h"
 #include "battle/units/UnitTreasure.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
 #include "map/Spawning.h"
+#include "map/layout/Layout.h"
 #include "map/tutorial/TutorialScreen.h"
 #include "net/NetPacket.pb.h"
 
