@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         if (!options.updateServer.empty()) {
             hostAndPort(options.updateServer, "--update-server");
             GameConfig::Server = options.updateServer;
+            LaunchOptions::updateServerGiven = true;
         }
         if (!LaunchOptions::replay.empty()) {
             checkRecording(LaunchOptions::replay);
