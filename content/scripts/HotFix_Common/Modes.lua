@@ -74,7 +74,9 @@ function Modes.mapInfo(mode)
         for _, entries in ipairs(described[name] or {}) do
             table.insert(list, timedList(class, entries, field))
         end
-        info[name] = list
+        if #list > 0 then
+            info[name] = list
+        end
     end
     return info
 end

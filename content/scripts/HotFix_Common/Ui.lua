@@ -23,8 +23,13 @@ function Ui.setText(root, path, text)
     Ui.component(root, path, UiText).text = text
 end
 
+--- Shows the picture at `picture` (below "Res/") in the image at `path`, loading it first.
 function Ui.setPicture(root, path, picture)
-    Ui.component(root, path, UiImage).picture = picture
+    local loaded = SimpleLoader.Load(picture)
+    if loaded == nil then
+        error("there is no picture " .. picture, 2)
+    end
+    Ui.component(root, path, UiImage).picture = loaded
 end
 
 --- Calls `action` when the button at `path` is clicked.

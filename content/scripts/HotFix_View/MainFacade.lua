@@ -22,7 +22,7 @@ MainFacade.MODES = {
 }
 MainFacade.CARD = "Prefabs/UI/ModeCard"
 MainFacade.COLUMNS = 4
-MainFacade.SPACING = {440, 370}
+MainFacade.SPACING = {440, 350}
 MainFacade.MUSIC = "music/bgm/main.wav"
 
 function MainFacade:OnOpen()
@@ -52,7 +52,7 @@ function MainFacade:addCard(index, mode)
     }
     Ui.setText(card, "Title", mode.title)
     Ui.setText(card, "Blurb", mode.blurb)
-    Ui.setPicture(card, "Icon", "Res/Images/ui/icon_" .. mode.key .. ".png")
+    Ui.setPicture(card, "Icon", "Images/ui/icon_" .. mode.key .. ".png")
     Ui.onClick(card, ".", function() self:play(mode.key) end)
 end
 
