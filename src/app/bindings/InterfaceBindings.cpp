@@ -38,7 +38,8 @@ void declareTree() {
                 [](Object& self, Object* parent, bool keepWorldPlace) {
                     self.setParent(parent, keepWorldPlace ? engine::Keep::WorldPlace : engine::Keep::LocalPlace);
                 })
-        .method("SetSiblingIndex", [](Object& self, int index) { self.setSiblingIndex(static_cast<std::size_t>(index)); })
+        .method("SetSiblingIndex",
+                [](Object& self, int index) { self.setSiblingIndex(static_cast<std::size_t>(index)); })
         .method("DestroyChildren", [](Object& self) {
             for (Object* const child : std::vector<Object*>(self.children())) {
                 child->destroy();
@@ -69,7 +70,8 @@ void declareTweens() {
                     }
                     return self.setEase(*named).shared_from_this();
                 })
-        .method("SetDelay", [](Tween& self, float seconds) -> Self { return self.setDelay(seconds).shared_from_this(); })
+        .method("SetDelay",
+                [](Tween& self, float seconds) -> Self { return self.setDelay(seconds).shared_from_this(); })
         .method("SetLoops", [](Tween& self, int loops) -> Self { return self.setLoops(loops).shared_from_this(); })
         .method("SetYoyo",
                 [](Tween& self, int loops) -> Self {
@@ -85,8 +87,8 @@ void declareTweens() {
     engine::declare<TweenMaker>("Tweens")
         .method("Scale", [tweens](Transform& target, glm::vec3 to,
                                   float seconds) { return tweens().scale(target, to, seconds); })
-        .method("Move", [tweens](Transform& target, glm::vec3 to,
-                                 float seconds) { return tweens().move(target, to, seconds); })
+        .method("Move",
+                [tweens](Transform& target, glm::vec3 to, float seconds) { return tweens().move(target, to, seconds); })
         .method("LocalMove", [tweens](Transform& target, glm::vec3 to,
                                       float seconds) { return tweens().localMove(target, to, seconds); })
         .method("Fade", [tweens](engine::UiGraphic& target, float alpha,
@@ -100,10 +102,8 @@ void declareTweens() {
 
 void declareSkeletons() {
     engine::Members<engine::SkeletonVisual>()
-        .method("SetAnimation",
-                [](engine::SkeletonVisual& self, const std::string& name, bool loops) {
-                    self.setAnimation(name, loops);
-                })
+        .method("SetAnimation", [](engine::SkeletonVisual& self, const std::string& name,
+                                   bool loops) { self.setAnimation(name, loops); })
         .method("SetSkin", &engine::SkeletonVisual::setSkin);
 }
 

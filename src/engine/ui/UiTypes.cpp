@@ -64,7 +64,8 @@ void declareGraphics() {
         .field("material", &UiGraphic::material)
         .field("raycastTarget", &UiGraphic::raycastTarget);
     declareComponent<UiImage, UiGraphic>("UiImage")
-        .field("picture", [](const UiImage& image) { return image.picture; }, &setPicture)
+        .field(
+            "picture", [](const UiImage& image) { return image.picture; }, &setPicture)
         .field("borderScale", &UiImage::borderScale)
         .field("preserveAspect", &UiImage::preserveAspect)
         .field("fill", &UiImage::fill)

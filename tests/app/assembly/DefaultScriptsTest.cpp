@@ -1,0 +1,114 @@
+#include "app/AppFixture.h"
+#include "app/StartScene.h"
+#include "battle/GameData.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/ScriptedInputDevice.h"
+#include "engine/notify/Facade.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiRect.h"
+#include "net/NetPacket.pb.h"
+#include "net/UDPManager.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/Window.h"
+
+#include <glm/common.hpp>
+
+namespace kelvarra::test {
+namespace {
+
+using engine::Object;
+
+/// The client as it starts: the packed content beside the application, an offscreen window, input that the test
+/// feeds and a stepped clock.
+class DefaultScriptsTest : public testing::Test {
+protected:
+    static constexpr int kMostFrames = 600;
+
+    DefaultScriptsTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        m_window = std::make_unique<platform::Window>(platform::WindowOptions{.size = {1280, 720}, .frameRate = 0});
+        engine::installRendering(m_engine);
+        m_window->provideTo(m_engine);
+        m_engine.provide<engine::InputDevice>(m_input);
+        m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
+        m_engine.provide<engine::JavaBridge>(std::make_shared<JavaStandIn>());
+        declareGameTypes();
+    }
+    ~DefaultScriptsTest() override { engine::Facade::clear(); }
+
+    void TearDown() override { EXPECT_THAT(m_log.errors(), testing::IsEmpty()); }
+
+    /// Frames until `done` holds; false when it never does.
+    template <class Condition>
+    bool runUntil(Condition done) {
+        for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
+            m_engine.frame(1.0F / 60);
+        }
+        return done();
+    }
+
+    /// The canvas of the main screen, once it is up.
+    Object* mainScreen() {
+        Object* const canvas = engine::world().find("Canvas");
+        return canvas != nullptr && canvas->sceneName() == "mainScene" ? canvas : nullptr;
+    }
+
+    /// Presses and releases the pointer on the middle of `object`.
+    void tap(const Object& object, const Object& canvas) {
+        const glm::vec2 middle = object.component<engine::UiRect>().placement().at({0.5F, 0.5F});
+        const glm::vec2 screen =
+            glm::floor(middle * canvas.component<engine::UiCanvas>().scaleFactor(glm::vec2(1280, 720)));
+        m_input->push(engine::PointerEvent{engine::PointerEvent::Kind::Down, 0, screen});
+        m_input->push(engine::PointerEvent{engine::PointerEvent::Kind::Up, 0, screen});
+        m_engine.frame(1.0F / 60);
+    }
+
+    LogCapture m_log;
+    TempFolder m_folder;
+    engine::Engine m_engine{{KELVARRA_BINARY_DIR "/kelvarra", m_folder / "data"}};
+    std::unique_ptr<platform::Window> m_window;
+    std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
+};
+
+TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFromIt) {
+    // A downloaded scene stands in for the battle's own, so that its request can be seen.
+    const std::string battleScene = "scenes/BattleScene.scene";
+    engine::files::write(m_folder / "data/" + engine::lowerCase(battleScene),
+                         engine::PackageContent{battleScene, R"({"objects": [{"name": "Battlefield"}]})"}.encode());
+    engine::files::write(m_folder / "data/VersionFile.txt", engine::lowerCase(battleScene) + ",0,1\n1");
+    StartScene::Initialize();
+    ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
+    Object& canvas = *mainScreen();
+    for (const char* button :
+         {"pnlModes/btnTutorial", "pnlModes/btnStandard", "pnlModes/btnSpeed", "pnlModes/btnDefence",
+          "pnlModes/btnPick", "pnlModes/btnFace", "pnlModes/btnTeam", "pnlModes/btnOnline", "btnReplay"}) {
+        const Object* const found = canvas.find(button);
+        ASSERT_NE(found, nullptr) << button;
+        EXPECT_NE(found->getComponent<engine::UiButton>(), nullptr) << button;
+    }
+    EXPECT_EQ(UDPManager::Instance().gameInitPacket(), nullptr);
+
+    tap(*canvas.find("pnlModes/btnStandard"), canvas);
+    const auto packet = UDPManager::Instance().gameInitPacket();
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(UDPManager::Instance().PlayerId(), 1);
+    EXPECT_FALSE(GameData::g_bRplayMode);
+    EXPECT_EQ(packet->gametype(), Packet::ROOM_SINGLE);
+    ASSERT_EQ(packet->players_size(), 2);
+    EXPECT_EQ(packet->players(0).playerid(), 1);
+    EXPECT_EQ(packet->players(0).aiopen(), 0);
+    EXPECT_EQ(packet->players(1).aiopen(), 1);
+    EXPECT_NE(packet->players(0).team(), packet->players(1).team());
+    EXPECT_GT(packet->players(1).cards_size(), 0);
+    EXPECT_EQ(UDPManager::Instance().MapInfo()->MapId, 0);
+
+    ASSERT_TRUE(runUntil([] { return engine::world().find("Battlefield") != nullptr; }));
+    EXPECT_EQ(engine::world().activeSceneName(), "BattleScene");
+    EXPECT_TRUE(runUntil([] { return engine::world().find("LoadCanvas") != nullptr; }));
+    EXPECT_TRUE(engine::Facade::hasMediator("BattleLoadMediator"));
+}
+
+} // namespace
+} // namespace kelvarra::test
