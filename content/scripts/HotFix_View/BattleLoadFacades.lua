@@ -21,6 +21,10 @@ function LoadScreen:handlers()
         [name .. ".CLOSE"] = function()
             MainThread.Post(function() self:close() end)
         end,
+        -- An online battle's packet comes from the battle server after the screen has opened.
+        UDP_ENTER_GAME = function()
+            MainThread.Post(function() self:listPlayers() end)
+        end,
     }
 end
 

@@ -15,6 +15,7 @@ function BattleLogFacade:OnOpen()
             self:setText("Panel/lblText", "The recording is missing.")
             return
         end
+        self:close()
         Battles.replay(bytes)
     end)
     self:onClick("Panel/btnCancel", function() self:close() end)
