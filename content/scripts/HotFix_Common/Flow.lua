@@ -8,15 +8,19 @@ Flow.MAIN_SCENE = "mainScene"
 --- Set when the main screen should look for an online battle as soon as it opens.
 Flow.onlineRequested = false
 
+--- The command line's wishes are met once: a later start, after an update, goes to the main screen.
 function Flow.afterStartUp()
-    if LaunchOptions.replay ~= "" then
-        Battles.replay(LaunchOptions.ReadReplay())
-    elseif LaunchOptions.play ~= "" and LaunchOptions.play ~= "online" then
-        Battles.startOffline(LaunchOptions.play)
-    elseif LaunchOptions.scene ~= "" then
-        SimpleLoader.LoadScene(LaunchOptions.scene)
+    local recording = LaunchOptions.replay ~= "" and LaunchOptions.ReadReplay() or nil
+    local play, scene = LaunchOptions.play, LaunchOptions.scene
+    LaunchOptions.replay, LaunchOptions.play, LaunchOptions.scene = "", "", ""
+    if recording ~= nil then
+        Battles.replay(recording)
+    elseif play ~= "" and play ~= "online" then
+        Battles.startOffline(play)
+    elseif scene ~= "" then
+        SimpleLoader.LoadScene(scene)
     else
-        Flow.onlineRequested = LaunchOptions.play == "online"
+        Flow.onlineRequested = play == "online"
         SimpleLoader.LoadScene(Flow.MAIN_SCENE)
     end
 end

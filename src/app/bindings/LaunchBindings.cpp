@@ -8,12 +8,14 @@
 namespace kelvarra {
 namespace {
 
-/// The bytes of the recording that the command line named. Throws when it cannot be read.
+/// The bytes of the recording that the command line named, which may lie outside the scripts' folder; scripts read
+/// no other file there. Throws when it cannot be read.
 std::string recordingBytes() {
-    std::ifstream file(LaunchOptions::replay, std::ios::binary);
+    const std::string& path = LaunchOptions::replay;
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     if (!file || !(bytes << file.rdbuf())) {
-        throw std::runtime_error("cannot read the recording \"" + LaunchOptions::replay + "\"");
+        throw std::runtime_error("cannot read the recording \"" + path + "\"");
     }
     return bytes.str();
 }
