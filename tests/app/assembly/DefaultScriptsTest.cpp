@@ -1,5 +1,7 @@
 #include "app/AppFixture.h"
+#include "app/ScriptConnectionHost.h"
 #include "app/StartScene.h"
+#include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -7,11 +9,13 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "net/NetPacket.pb.h"
 #include "net/UDPManager.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
+#include "scene/requests/AlertRequest.h"
 
 #include <glm/common.hpp>
 
@@ -47,6 +51,12 @@ protected:
             m_engine.frame(1.0F / 60);
         }
         return done();
+    }
+
+    void runFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_engine.frame(1.0F / 60);
+        }
     }
 
     /// The canvas of the main screen, once it is up.
@@ -108,6 +118,31 @@ TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFrom
     EXPECT_EQ(engine::world().activeSceneName(), "BattleScene");
     EXPECT_TRUE(runUntil([] { return engine::world().find("LoadCanvas") != nullptr; }));
     EXPECT_TRUE(engine::Facade::hasMediator("BattleLoadMediator"));
+}
+
+TEST_F(DefaultScriptsTest, TheAlertThatNativeCodeAsksForAnswersAndABattleReportIsTallied) {
+    StartScene::Initialize();
+    ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
+    std::vector<std::string> answers;
+    AlertRequest::Instance().show(
+        AlertRequest::ButtonType::OkAndCancel, [&] { answers.push_back("ok"); }, [&] { answers.push_back("cancel"); },
+        "Leave the battle?", "", "");
+    ASSERT_TRUE(runUntil([] { return engine::world().find("AlertCanvas") != nullptr; }));
+    Object& alert = *engine::world().find("AlertCanvas");
+    EXPECT_EQ(alert.at("Panel/lblText").component<engine::UiText>().text, "Leave the battle?");
+    EXPECT_TRUE(engine::Facade::hasMediator("AlertMediator"));
+    tap(alert.at("Panel/btnOk"), alert);
+    runUntil([] { return engine::world().find("AlertCanvas") == nullptr; });
+    EXPECT_THAT(answers, testing::ElementsAre("ok"));
+    EXPECT_FALSE(engine::Facade::hasMediator("AlertMediator"));
+
+    ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 1, .ownRace = 1, .opponentRace = 2, .offline = 1});
+    ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 0, .ownRace = 1, .opponentRace = 2, .offline = 1});
+    ScriptConnectionHost().saveOutcome({.opponentId = 3, .win = 1, .ownRace = 1, .opponentRace = 3, .offline = 1});
+    SimpleLoader::LoadScene("mainScene");
+    runFrames(2);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_THAT(mainScreen()->at("lblTally").component<engine::UiText>().text, testing::StartsWith("Won 2 · Lost 1"));
 }
 
 } // namespace
