@@ -1,9 +1,11 @@
 #include "app/AppFixture.h"
+#include "app/LaunchOptions.h"
 #include "app/ScriptConnectionHost.h"
 #include "app/StartScene.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Preferences.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/notify/Facade.h"
 #include "engine/render/Rendering.h"
@@ -59,6 +61,25 @@ protected:
         }
     }
 
+    /// A downloaded scene stands in for the battle's own, so that its request can be seen.
+    void standInForTheBattleScene() {
+        const std::string battleScene = "scenes/BattleScene.scene";
+        engine::files::write(m_folder / "data/" + engine::lowerCase(battleScene),
+                             engine::PackageContent{battleScene, R"({"objects": [{"name": "Battlefield"}]})"}.encode());
+        engine::files::write(m_folder / "data/VersionFile.txt", engine::lowerCase(battleScene) + ",0,1\n1");
+    }
+
+    /// Starts the application, or starts it again, and waits for the battle that the command line asks for.
+    std::shared_ptr<Packet::GameInitPacket> startForABattle() {
+        const auto before = UDPManager::Instance().gameInitPacket();
+        SimpleLoader::LoadScene("StartAppScene");
+        const bool started = runUntil([&] {
+            return UDPManager::Instance().gameInitPacket() != before &&
+                   engine::world().find("Battlefield") != nullptr && engine::world().find("LoadCanvas") != nullptr;
+        });
+        return started ? UDPManager::Instance().gameInitPacket() : nullptr;
+    }
+
     /// The canvas of the main screen, once it is up.
     Object* mainScreen() {
         Object* const canvas = engine::world().find("Canvas");
@@ -83,11 +104,7 @@ protected:
 };
 
 TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFromIt) {
-    // A downloaded scene stands in for the battle's own, so that its request can be seen.
-    const std::string battleScene = "scenes/BattleScene.scene";
-    engine::files::write(m_folder / "data/" + engine::lowerCase(battleScene),
-                         engine::PackageContent{battleScene, R"({"objects": [{"name": "Battlefield"}]})"}.encode());
-    engine::files::write(m_folder / "data/VersionFile.txt", engine::lowerCase(battleScene) + ",0,1\n1");
+    standInForTheBattleScene();
     StartScene::Initialize();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
     Object& canvas = *mainScreen();
@@ -118,6 +135,64 @@ TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFrom
     EXPECT_EQ(engine::world().activeSceneName(), "BattleScene");
     EXPECT_TRUE(runUntil([] { return engine::world().find("LoadCanvas") != nullptr; }));
     EXPECT_TRUE(engine::Facade::hasMediator("BattleLoadMediator"));
+}
+
+TEST_F(DefaultScriptsTest, EachBattleOfTheCommandLineStartsWithoutTheMainScreen) {
+    struct Launch {
+        const char* play;
+        int players;
+        Packet::RoomType room;
+        int catalog;
+        const char* loadScreen;
+    };
+    const Launch launches[] = {
+        {"tutorial", 1, Packet::ROOM_SINGLE, 99, "BattleLoadMediator"},
+        {"standard", 2, Packet::ROOM_SINGLE, 0, "BattleLoadMediator"},
+        {"speed", 2, Packet::ROOM_SINGLE, 2, "BattleLoadMediator"},
+        {"defence", 1, Packet::ROOM_SINGLE, 3, "BattleLoadMediator"},
+        {"pick", 2, Packet::ROOM_SINGLE, 4, "BattleLoadMediator"},
+        {"face", 1, Packet::ROOM_SINGLE, 6, "BattleLoadMediator"},
+        {"team", 6, Packet::ROOM_DOUBLE, 0, "Battle3V3LoadMediator"},
+    };
+    standInForTheBattleScene();
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.play);
+        LaunchOptions::play = launch.play;
+        const auto packet = startForABattle();
+        ASSERT_NE(packet, nullptr);
+        EXPECT_EQ(mainScreen(), nullptr);
+        EXPECT_EQ(packet->gametype(), launch.room);
+        ASSERT_EQ(packet->players_size(), launch.players);
+        for (int i = 1; i < launch.players; ++i) {
+            EXPECT_EQ(packet->players(i).aiopen(), 1);
+        }
+        EXPECT_EQ(UDPManager::Instance().MapInfo()->Catalog, launch.catalog);
+        EXPECT_TRUE(engine::Facade::hasMediator(launch.loadScreen));
+        EXPECT_TRUE(LaunchOptions::play.empty());
+    }
+}
+
+TEST_F(DefaultScriptsTest, ARecordingOfTheCommandLineIsReplayed) {
+    Packet::GameInitPacket recording;
+    for (const int id : {1, 2}) {
+        Packet::PlayerPacket& player = *recording.add_players();
+        player.set_playerid(id);
+        player.set_team(id);
+        player.set_aiopen(1);
+    }
+    recording.set_gametype(Packet::ROOM_SINGLE);
+    recording.add_frames()->set_frame(1);
+    recording.add_frames()->set_frame(2);
+    LaunchOptions::replay = m_folder / "recording";
+    engine::files::write(LaunchOptions::replay, recording.SerializeAsString());
+    standInForTheBattleScene();
+    const auto packet = startForABattle();
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->players_size(), 2);
+    EXPECT_EQ(UDPManager::Instance().PlayerId(), 0);
+    EXPECT_TRUE(GameData::g_bRplayMode);
+    EXPECT_EQ(UDPManager::Instance().queuedFrameCount(), 1);
+    EXPECT_EQ(m_engine.service<engine::Preferences>().getString("BattleLogScene"), "BattleLogScene");
 }
 
 TEST_F(DefaultScriptsTest, TheAlertThatNativeCodeAsksForAnswersAndABattleReportIsTallied) {
