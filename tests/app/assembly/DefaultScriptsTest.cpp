@@ -115,6 +115,10 @@ TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFrom
         ASSERT_NE(found, nullptr) << button;
         EXPECT_NE(found->getComponent<engine::UiButton>(), nullptr) << button;
     }
+    // The card's template names its picture as an asset; the script gives another card's.
+    EXPECT_EQ(canvas.at("pnlModes/btnStandard/Icon").component<engine::UiImage>().picture,
+              "Res/Images/ui/icon_standard.png");
+    EXPECT_EQ(canvas.at("pnlModes/btnTeam/Icon").component<engine::UiImage>().picture, "Res/Images/ui/icon_team.png");
     EXPECT_EQ(UDPManager::Instance().gameInitPacket(), nullptr);
 
     tap(*canvas.find("pnlModes/btnStandard"), canvas);
