@@ -39,8 +39,13 @@ function ResultScreen:localWon()
     return score ~= nil and score.Win == 1
 end
 
+ResultScreen.POP_SECONDS = 0.4
+
 function ResultScreen:OnOpen()
     self:setText("lblVerdict", self:verdict())
+    local verdict = self:find("lblVerdict").transform
+    verdict.localScale = {0.3, 0.3, 1}
+    Tweens.Scale(verdict, {1, 1, 1}, ResultScreen.POP_SECONDS):SetEase("OutBack")
     self:showScores()
     self:onClick("btnClose", function() self:leave() end)
 end

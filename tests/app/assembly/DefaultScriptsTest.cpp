@@ -4,6 +4,8 @@
 #include "app/StartScene.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
+#include "battle/tables/CardBase.h"
+#include "battle/tables/CardManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -18,6 +20,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 #include "scene/requests/AlertRequest.h"
+#include "scene/requests/DialogUtils.h"
 
 #include <glm/common.hpp>
 
@@ -199,7 +202,7 @@ TEST_F(DefaultScriptsTest, ARecordingOfTheCommandLineIsReplayed) {
     EXPECT_EQ(m_engine.service<engine::Preferences>().getString("BattleLogScene"), "BattleLogScene");
 }
 
-TEST_F(DefaultScriptsTest, TheAlertThatNativeCodeAsksForAnswersAndABattleReportIsTallied) {
+TEST_F(DefaultScriptsTest, TheDialogsThatNativeCodeOpensAnswerAndABattleReportIsTallied) {
     StartScene::Initialize();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
     std::vector<std::string> answers;
@@ -214,6 +217,26 @@ TEST_F(DefaultScriptsTest, TheAlertThatNativeCodeAsksForAnswersAndABattleReportI
     runUntil([] { return engine::world().find("AlertCanvas") == nullptr; });
     EXPECT_THAT(answers, testing::ElementsAre("ok"));
     EXPECT_FALSE(engine::Facade::hasMediator("AlertMediator"));
+
+    // The battle's card help lists the local player's deck.
+    auto battle = std::make_shared<Packet::GameInitPacket>();
+    Packet::PlayerPacket& local = *battle->add_players();
+    local.set_playerid(1);
+    for (const int card : {601, 603, 601}) {
+        local.add_cards()->set_cardid(card);
+    }
+    UDPManager::Instance().Init(1, battle, std::make_shared<MapInfo>());
+    DialogUtils::ShowModal(mainScreen(), "prefabs/Canvas/AdventrueCardHelpCanvas",
+                           "HotFix_View.AdventureCardHelpMediator", {});
+    Object& help = *mainScreen()->children().back();
+    const std::string& cards = help.at("Panel/lblCards").component<engine::UiText>().text;
+    for (const int card : {601, 603}) {
+        EXPECT_THAT(cards, testing::HasSubstr(CardManager::Instance().getCardById(card)->m_sCardName));
+    }
+    EXPECT_EQ(std::ranges::count(cards, '\n'), 1);
+    EXPECT_TRUE(engine::Facade::hasMediator("AdventureCardHelpMediator"));
+    tap(help.at("Panel/btnClose"), *mainScreen());
+    EXPECT_FALSE(engine::Facade::hasMediator("AdventureCardHelpMediator"));
 
     ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 1, .ownRace = 1, .opponentRace = 2, .offline = 1});
     ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 0, .ownRace = 1, .opponentRace = 2, .offline = 1});
