@@ -61,6 +61,10 @@ function BattleWinFacade:verdict() return "Victory!" end
 local BattleLoseFacade = class("HotFix_View.BattleLoseFacade", ResultScreen)
 BattleLoseFacade.MEDIATOR = "BattleLoseMediator"
 function BattleLoseFacade:verdict() return "Defeat" end
+function BattleLoseFacade:OnOpen()
+    ResultScreen.OnOpen(self)
+    self:component("lblVerdict", UiText).color = "#ff9a8a"
+end
 
 local Battle3V3ResultFacade = class("HotFix_View.Battle3V3ResultFacade", ResultScreen)
 Battle3V3ResultFacade.MEDIATOR = "Battle3V3ResultMediator"
