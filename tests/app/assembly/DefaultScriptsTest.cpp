@@ -15,6 +15,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
+#include "map/tutorial/NavHelpUtils.h"
 #include "net/NetPacket.pb.h"
 #include "net/UDPManager.h"
 #include "platform/sdl/SdlFonts.h"
@@ -217,6 +218,25 @@ TEST_F(DefaultScriptsTest, TheDialogsThatNativeCodeOpensAnswerAndABattleReportIs
     runUntil([] { return engine::world().find("AlertCanvas") == nullptr; });
     EXPECT_THAT(answers, testing::ElementsAre("ok"));
     EXPECT_FALSE(engine::Facade::hasMediator("AlertMediator"));
+
+    // The tutorial's guide speaks line after line, running each line's action on the way.
+    using Line = NavHelpUtils::NavHelpBuilder;
+    const auto second = Line::make();
+    second->SetText("Drag a card onto the field.").SetCallback([&] { answers.push_back("second"); });
+    const auto first = Line::make();
+    first->SetNPC("guide", "Ada", "Welcome to the field.", Line::NPCDirection::Left)
+        .SetCallback([&] { answers.push_back("first"); })
+        .SetNextBuilder(second);
+    first->Show();
+    ASSERT_TRUE(runUntil([] { return engine::world().find("NavHelpCanvas") != nullptr; }));
+    Object& guide = *engine::world().find("NavHelpCanvas");
+    EXPECT_EQ(guide.at("Panel/Title").component<engine::UiText>().text, "Ada");
+    EXPECT_EQ(guide.at("Panel/lblText").component<engine::UiText>().text, "Welcome to the field.");
+    tap(guide.at("Panel/btnNext"), guide);
+    EXPECT_EQ(guide.at("Panel/lblText").component<engine::UiText>().text, "Drag a card onto the field.");
+    tap(guide.at("Panel/btnNext"), guide);
+    EXPECT_FALSE(guide.active());
+    EXPECT_THAT(answers, testing::ElementsAre("ok", "first", "second"));
 
     // The battle's card help lists the local player's deck.
     auto battle = std::make_shared<Packet::GameInitPacket>();
