@@ -9,7 +9,6 @@ local StartAppFacade = class("HotFix_View.StartAppFacade", Screen)
 StartAppFacade.START_SCENE = "StartAppScene"
 
 function StartAppFacade:OnOpen()
-    SimpleLoader.InstantiateObject("Prefabs/HeartBeat")
     if LaunchOptions.updateServerGiven then
         self:checkForUpdates()
     else

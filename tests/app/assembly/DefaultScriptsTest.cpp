@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "app/HeartBeat.h"
 #include "app/LaunchOptions.h"
 #include "app/ScriptConnectionHost.h"
 #include "app/StartScene.h"
@@ -112,6 +113,9 @@ TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFrom
     StartScene::Initialize();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
     Object& canvas = *mainScreen();
+    ASSERT_TRUE(HeartBeat::Instance);
+    EXPECT_TRUE(HeartBeat::Instance->facade().exists());
+    EXPECT_NE(engine::world().find("SDKManager"), nullptr);
     for (const char* button :
          {"pnlModes/btnTutorial", "pnlModes/btnStandard", "pnlModes/btnSpeed", "pnlModes/btnDefence",
           "pnlModes/btnPick", "pnlModes/btnFace", "pnlModes/btnTeam", "pnlModes/btnOnline", "btnReplay"}) {
