@@ -48,7 +48,7 @@ local function onConnected(connected)
     room.RoomType = RoomType.RoomSingle
     room.Players:Add(profile())
     send(OpCode.Room, room)
-    report("Looking for an opponent…")
+    report("Looking for an opponent...")
 end
 
 --- Sends GAME_ENTER until the battle's packet has come.
@@ -97,7 +97,7 @@ end
 function Online.start(status)
     Online.stop()
     report = status
-    report(string.format("Connecting to the hall at %s:%d…", GameConfig.TcpClient, GameConfig.TcpPort))
+    report(string.format("Connecting to the hall at %s:%d...", GameConfig.TcpClient, GameConfig.TcpPort))
     hall = TCPClientUtils.new()
     hall:InitSocket(function(connected)
         MainThread.Post(function() onConnected(connected) end)

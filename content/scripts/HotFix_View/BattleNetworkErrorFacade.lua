@@ -8,7 +8,7 @@ BattleNetworkErrorFacade.MEDIATOR = "BattleNetworkErrorMediator"
 
 function BattleNetworkErrorFacade:OnOpen()
     self:setText("Panel/Title", "Connection lost")
-    self:setText("Panel/lblText", "The battle server does not answer. Reconnecting…")
+    self:setText("Panel/lblText", "The battle server does not answer. Reconnecting...")
     self:show("Panel/btnOk", false)
     self:component("Panel/btnCancel", UiRect).position = {0, -190}
     self:setText("Panel/btnCancel/Text", "Leave the battle")

@@ -17,7 +17,7 @@ function StartAppFacade:OnOpen()
 end
 
 function StartAppFacade:checkForUpdates()
-    self:setText("lblStatus", "Looking for updates…")
+    self:setText("lblStatus", "Looking for updates...")
     self:show("Progress", true)
     self.checking = true
     VersionMgr.instance:StartCheckVersion(function(success, scriptsUpdated)
@@ -40,7 +40,7 @@ function StartAppFacade:OnUpdate()
     elseif self.ready then
         -- One frame shows the text before the tables load.
         self.ready = false
-        self:setText("lblStatus", "Loading the tables…")
+        self:setText("lblStatus", "Loading the tables...")
         self.begin = true
     elseif self.begin then
         self.begin = false
