@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/java/DesktopJavaBridge.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         if (!options.updateServer.empty()) {
             hostAndPort(options.updateServer, "--update-server");
             GameConfig::Server = options.updateServer;
+            LaunchOptions::updateServerGiven = true;
         }
         if (!LaunchOptions::replay.empty()) {
             checkRecording(LaunchOptions::replay);
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
     window->provideTo(engine);
     engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
     engine.provide<engine::JavaBridge>(std::make_shared<platform::DesktopJavaBridge>());
+    engine.provide<engine::HttpClient>(std::make_shared<platform::CurlHttpClient>());
     engine.provide<engine::AudioDevice>(std::make_shared<platform::SdlAudio>());
     engine.service<engine::Input>();
     engine.service<engine::UiSystem>();

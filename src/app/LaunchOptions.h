@@ -12,6 +12,8 @@ struct LaunchOptions {
     static inline std::string replay;
     /// A scene to open once start-up is over.
     static inline std::string scene;
+    /// Whether an update server was named; without one the scripts start at once, with no update check.
+    static inline bool updateServerGiven = false;
 };
 
 } // namespace kelvarra

@@ -13,6 +13,8 @@ void declareBindings() {
     declareNetBindings();
     declareMessageBindings();
     declareShellBindings();
+    declareInterfaceBindings();
+    declareLaunchBindings();
 }
 
 void registerBindings(engine::script::ScriptDomain& domain) {

@@ -20,5 +20,7 @@ void declareNetBindings();
 void declareMessageBindings();
 void registerMessageBindings(engine::script::ScriptDomain& domain);
 void declareShellBindings();
+void declareInterfaceBindings();
+void declareLaunchBindings();
 
 } // namespace kelvarra

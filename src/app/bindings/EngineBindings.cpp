@@ -84,7 +84,10 @@ void declareData() {
     engine::declare<Notifications>("Notifications")
         .method("Send", [](const std::string& name) { engine::Facade::send(name); })
         .method("Send", [](const std::string& name, Value body) { engine::Facade::send(name, std::move(body)); })
-        .method("HasMediator", [](const std::string& name) { return engine::Facade::hasMediator(name); });
+        .method("HasMediator", [](const std::string& name) { return engine::Facade::hasMediator(name); })
+        .method("RegisterMediator",
+                [](const std::shared_ptr<engine::Mediator>& mediator) { engine::Facade::registerMediator(mediator); })
+        .method("RemoveMediator", [](const std::string& name) { engine::Facade::removeMediator(name); });
 }
 
 } // namespace

@@ -79,6 +79,11 @@ std::int64_t detail::enumeratorFrom(const Value& value, const Type& type) {
 }
 
 const Value::List& detail::listFrom(const Value& value) {
+    // Nor an empty list from an empty record.
+    static const Value::List kEmpty;
+    if (value.record() != nullptr && value.record()->entries.empty()) {
+        return kEmpty;
+    }
     if (value.list() == nullptr) {
         value.reject("a list");
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/ui/UiCameraView.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
@@ -46,6 +47,16 @@ void declareLayout() {
         .field("vertical", &UiSizeFitter::vertical);
 }
 
+/// A template names the picture as an asset, which the loader hands over loaded; scripts may give its path. Where
+/// assets stay out, as when templates are only tried, nothing comes.
+void setPicture(UiImage& image, const Value& picture) {
+    if (picture.isNil() || picture.text() != nullptr) {
+        image.picture = picture.isNil() ? std::string() : *picture.text();
+    } else {
+        image.picture = fromValue<const PictureAsset&>(picture).path();
+    }
+}
+
 void declareGraphics() {
     declare<UiGraphic, Component>("UiGraphic")
         .field("color", &UiGraphic::color)
@@ -53,7 +64,8 @@ void declareGraphics() {
         .field("material", &UiGraphic::material)
         .field("raycastTarget", &UiGraphic::raycastTarget);
     declareComponent<UiImage, UiGraphic>("UiImage")
-        .field("picture", &UiImage::picture)
+        .field(
+            "picture", [](const UiImage& image) { return image.picture; }, &setPicture)
         .field("borderScale", &UiImage::borderScale)
         .field("preserveAspect", &UiImage::preserveAspect)
         .field("fill", &UiImage::fill)

@@ -1,0 +1,64 @@
+--- Entering battles: against computer players, from a recording, or online through the hall. Every way ends in the
+--- battle scene with a load screen over it; the battle closes the load screen when it starts.
+local Modes = require "HotFix_Common.Modes"
+
+local Battles = {}
+
+Battles.SCENE = "BattleScene"
+--- Where a replay's close button returns to, over the main screen.
+Battles.REPLAY_LIST = "BattleLogScene"
+
+local ROOM_SINGLE = 1
+
+--- The tables of the simulation and the computer player, and the server's configuration, once per process.
+function Battles.loadTables()
+    for _, manager in ipairs({CardManager.Instance, UnitManager.Instance, AIManager.Instance}) do
+        if not manager.Inited and not manager:Init() then
+            error("the tables of " .. tostring(manager) .. " do not load")
+        end
+    end
+    VictoryManager.Instance:Init()
+    ConfigDataUtils.Instance:setData(Json.Write(Modes.config()))
+end
+
+--- Replaces the present scene by the battle scene, then lays `loadScreen` over it.
+function Battles.enter(loadScreen)
+    SimpleLoader.LoadScene(Battles.SCENE)
+    SimpleLoader.LoadScene(loadScreen, true)
+end
+
+local function loadScreenFor(gameType, online)
+    if gameType ~= ROOM_SINGLE then
+        return "Battle3V3LoadScene"
+    end
+    return online and "Battle1V1LoadScene" or "BattleLoadScene"
+end
+
+--- A battle of the mode named `key` of modes.json against computer players.
+function Battles.startOffline(key)
+    local mode = Modes.get(key)
+    UDPManager.g_gameMatchedPacket = nil
+    UDPManager.Instance:Init(Modes.LOCAL_PLAYER, Modes.initPacket(mode), Modes.mapInfo(mode))
+    Battles.enter(loadScreenFor(mode.gameType, false))
+end
+
+--- The mode whose map and room type a recorded or matched battle has; the standard battle when none has.
+local function modeOf(packet)
+    for _, mode in pairs(Modes.data().modes) do
+        if mode.mapInfo.MapId == packet.Map and (mode.gameType or ROOM_SINGLE) == packet.GameType then
+            return mode
+        end
+    end
+    return Modes.get("standard")
+end
+
+--- Plays the bytes of a recorded `GameInitPacket`.
+function Battles.replay(bytes)
+    local packet = GameInitPacket.Parser.ParseFrom(bytes)
+    Preferences.SetString("BattleLogScene", Battles.REPLAY_LIST)
+    UDPManager.g_gameMatchedPacket = nil
+    UDPManager.Instance:Init(0, packet, Modes.mapInfo(modeOf(packet)))
+    Battles.enter(loadScreenFor(packet.GameType, false))
+end
+
+return Battles

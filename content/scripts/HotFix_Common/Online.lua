@@ -1,0 +1,118 @@
+--- An online battle: a room at the hall, a match, then the battle server, which wants GAME_ENTER until it answers
+--- with the battle's packet. The hall's and the battle's news arrive on their receive threads and are handed to the
+--- main thread.
+local Battles = require "HotFix_Common.Battles"
+local Modes = require "HotFix_Common.Modes"
+local ScreenMediator = require "HotFix_Common.ScreenMediator"
+
+local Online = {}
+
+Online.ENTRY_MEDIATOR = "HotFix_Common.OnlineEntry"
+--- Seconds between two GAME_ENTER messages.
+Online.ENTER_PERIOD = 0.5
+
+local hall
+local report = print
+local playerId = 0
+
+local function send(opCode, message)
+    local packet = NetPacket.new()
+    packet.OpCode = opCode
+    packet.OpData = message:ToByteArray()
+    hall:SocketSend(packet)
+end
+
+local function profile()
+    local player = PlayerPacket.new()
+    player.NickName = "You"
+    player.Race = Modes.LOCAL_RACE
+    player.Frame = 1
+    player.RaceLevel = 1
+    for _, cardId in ipairs(Modes.data().decks[Modes.LOCAL_RACE]) do
+        local card = CardPacket.new()
+        card.CardId = cardId
+        card.Level = 1
+        player.Cards:Add(card)
+    end
+    return player
+end
+
+local function onConnected(connected)
+    if not connected then
+        report(string.format("The hall at %s:%d does not answer. %s", GameConfig.TcpClient, GameConfig.TcpPort,
+            TCPClientUtils.ErrorMessage or ""))
+        return
+    end
+    local room = RoomPacket.new()
+    room.Command = RoomCommand.Create
+    room.RoomType = RoomType.RoomSingle
+    room.Players:Add(profile())
+    send(OpCode.Room, room)
+    report("Looking for an opponent...")
+end
+
+--- Sends GAME_ENTER until the battle's packet has come.
+local function enterBattle(matched)
+    local entered = false
+    local function knock()
+        if entered then
+            return
+        end
+        local enter = GameEnterPacket.new()
+        enter.GameId = matched.GameId
+        enter.PlayerId = playerId
+        UDPManager.Instance:SendData(enter, OpCode.GameEnter)
+        MainThread.Post(knock, Online.ENTER_PERIOD)
+    end
+    ScreenMediator.open(Online.ENTRY_MEDIATOR, {
+        UDP_INITED = function() MainThread.Post(knock) end,
+        UDP_ENTER_GAME = function()
+            entered = true
+            MainThread.Post(function() Notifications.RemoveMediator(Online.ENTRY_MEDIATOR) end)
+        end,
+    })
+    UDPManager.g_gameMatchedPacket = matched
+    UDPManager.Instance:Init(playerId, nil, Modes.mapInfo(Modes.get("standard")))
+    Battles.enter("Battle1V1LoadScene")
+end
+
+local function onMessage(packet)
+    if packet.OpCode == OpCode.Room then
+        local room = RoomPacket.Parser.ParseFrom(packet.OpData)
+        if room.Command == RoomCommand.Create then
+            playerId = room.OwnerId
+            local start = HallPacket.new()
+            start.Command = HallCommand.StartMatch
+            start.RoomId = room.RoomId
+            send(OpCode.Hall, start)
+        end
+    elseif packet.OpCode == OpCode.GameMatched then
+        report("An opponent is found.")
+        Online.stop()
+        enterBattle(GameMatchedPacket.Parser.ParseFrom(packet.OpData))
+    end
+end
+
+--- Opens a room at the hall and waits for a match; `status` hears how it goes.
+function Online.start(status)
+    Online.stop()
+    report = status
+    report(string.format("Connecting to the hall at %s:%d...", GameConfig.TcpClient, GameConfig.TcpPort))
+    hall = TCPClientUtils.new()
+    hall:InitSocket(function(connected)
+        MainThread.Post(function() onConnected(connected) end)
+    end, function(body)
+        local packet = NetPacket.Parser.ParseFrom(body)
+        MainThread.Post(function() onMessage(packet) end)
+    end)
+end
+
+--- Leaves the hall.
+function Online.stop()
+    if hall ~= nil then
+        hall:SocketQuit()
+        hall = nil
+    end
+end
+
+return Online

@@ -1,0 +1,45 @@
+--- The battle's card help: the cards of the local player's deck with their cost and what they do.
+local Ui = require "HotFix_Common.Ui"
+
+local AdventureCardHelpMediator = class("HotFix_View.AdventureCardHelpMediator", Mediator)
+
+AdventureCardHelpMediator.NAME = "AdventureCardHelpMediator"
+
+function AdventureCardHelpMediator:ctor(dialog, _)
+    self.dialog = dialog
+    Ui.setText(dialog, "Panel/lblCards", table.concat(AdventureCardHelpMediator.deckLines(), "\n"))
+    Ui.onClick(dialog, "Panel/btnClose", function()
+        Notifications.RemoveMediator(AdventureCardHelpMediator.NAME)
+        dialog:Destroy()
+    end)
+end
+
+function AdventureCardHelpMediator:name()
+    return AdventureCardHelpMediator.NAME
+end
+
+function AdventureCardHelpMediator.deckLines()
+    local lines = {}
+    local packet = UDPManager.Instance.gameInitPacket
+    if packet == nil then
+        return lines
+    end
+    local seen = {}
+    for index = 0, packet.Players.Count - 1 do
+        local player = packet.Players:Get(index)
+        if player.PlayerId == UDPManager.Instance.PlayerId then
+            for card = 0, player.Cards.Count - 1 do
+                local id = player.Cards:Get(card).CardId
+                local known = CardManager.Instance:getCardById(id)
+                if known ~= nil and not seen[id] then
+                    seen[id] = true
+                    table.insert(lines, string.format("<b>%s</b> (%d): %s", known.cardName, known.cardEnergy,
+                        known.cardDescription))
+                end
+            end
+        end
+    end
+    return lines
+end
+
+return AdventureCardHelpMediator

@@ -1,0 +1,26 @@
+--- Shown while the battle server is silent; it goes by itself once datagrams arrive again, or when given up on.
+local Flow = require "HotFix_Common.Flow"
+local Screen = require "HotFix_View.Screen"
+
+local BattleNetworkErrorFacade = class("HotFix_View.BattleNetworkErrorFacade", Screen)
+
+BattleNetworkErrorFacade.MEDIATOR = "BattleNetworkErrorMediator"
+
+function BattleNetworkErrorFacade:OnOpen()
+    self:setText("Panel/Title", "Connection lost")
+    self:setText("Panel/lblText", "The battle server does not answer. Reconnecting...")
+    self:show("Panel/btnOk", false)
+    self:component("Panel/btnCancel", UiRect).position = {0, -190}
+    self:setText("Panel/btnCancel/Text", "Leave the battle")
+    self:onClick("Panel/btnCancel", function()
+        NetErrorViewRequest.bIsOn = false
+        UDPManager.Instance:CloseUdpConnection()
+        Flow.toMainScreen()
+    end)
+end
+
+function BattleNetworkErrorFacade:OnUpdate()
+    if not NetErrorViewRequest.bIsOn then
+        self:close()
+    end
+end

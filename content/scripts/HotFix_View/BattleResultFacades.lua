@@ -1,0 +1,82 @@
+--- The ends of battles: won or lost over the battle, the team result and the replay's result in its place. Each
+--- registers the mediator whose presence keeps the battle from opening it twice.
+local Flow = require "HotFix_Common.Flow"
+local Screen = require "HotFix_View.Screen"
+
+local ResultScreen = class("HotFix_View.ResultScreen", Screen)
+
+--- Fills the table with the result's rows, named after the players of the battle's packet.
+function ResultScreen:showScores()
+    local result = UDPManager.Instance.GameResult
+    local packet = UDPManager.Instance.gameInitPacket
+    local names = {}
+    if packet ~= nil then
+        for index = 0, packet.Players.Count - 1 do
+            local player = packet.Players:Get(index)
+            names[player.PlayerId] = player.NickName
+        end
+    end
+    local columns = {colName = {"Player"}, colResult = {""}, colKills = {"Kills"}, colDeaths = {"Deaths"},
+                     colTowers = {"Towers"}}
+    if result ~= nil then
+        for index = 0, result.Scores.Count - 1 do
+            local score = result.Scores:Get(index)
+            table.insert(columns.colName, names[score.PlayerId] or ("Player " .. score.PlayerId))
+            table.insert(columns.colResult, score.Win == 1 and "Won" or "Lost")
+            table.insert(columns.colKills, tostring(score.KillTimes))
+            table.insert(columns.colDeaths, tostring(score.DieTimes))
+            table.insert(columns.colTowers, tostring(score.DestroyTowerTimes))
+        end
+    end
+    for column, lines in pairs(columns) do
+        self:setText("Panel/" .. column, table.concat(lines, "\n"))
+    end
+end
+
+--- Whether the local player's row says won.
+function ResultScreen:localWon()
+    local score = UDPManager.Instance:GetPlayerScore(UDPManager.Instance.PlayerId)
+    return score ~= nil and score.Win == 1
+end
+
+ResultScreen.POP_SECONDS = 0.4
+
+function ResultScreen:OnOpen()
+    self:setText("lblVerdict", self:verdict())
+    local verdict = self:find("lblVerdict").transform
+    verdict.localScale = {0.3, 0.3, 1}
+    Tweens.Scale(verdict, {1, 1, 1}, ResultScreen.POP_SECONDS):SetEase("OutBack")
+    self:showScores()
+    self:onClick("btnClose", function() self:leave() end)
+end
+
+function ResultScreen:leave()
+    Flow.toMainScreen()
+end
+
+local BattleWinFacade = class("HotFix_View.BattleWinFacade", ResultScreen)
+BattleWinFacade.MEDIATOR = "BattleWinMediator"
+function BattleWinFacade:verdict() return "Victory!" end
+
+local BattleLoseFacade = class("HotFix_View.BattleLoseFacade", ResultScreen)
+BattleLoseFacade.MEDIATOR = "BattleLoseMediator"
+function BattleLoseFacade:verdict() return "Defeat" end
+function BattleLoseFacade:OnOpen()
+    ResultScreen.OnOpen(self)
+    self:component("lblVerdict", UiText).color = "#ff9a8a"
+end
+
+local Battle3V3ResultFacade = class("HotFix_View.Battle3V3ResultFacade", ResultScreen)
+Battle3V3ResultFacade.MEDIATOR = "Battle3V3ResultMediator"
+function Battle3V3ResultFacade:verdict() return self:localWon() and "Your team won!" or "Your team lost" end
+
+--- A replay's result returns to the list of recordings over the main screen, as the replay's close button does.
+local BattleLogResultFacade = class("HotFix_View.BattleLogResultFacade", ResultScreen)
+BattleLogResultFacade.MEDIATOR = "BattleLogResultMediator"
+function BattleLogResultFacade:verdict() return "End of the recording" end
+function BattleLogResultFacade:leave()
+    Flow.toMainScreen()
+    SimpleLoader.LoadScene(Preferences.GetString("BattleLogScene"), true)
+end
+
+return ResultScreen
