@@ -96,13 +96,14 @@ json layoutOf(const json& positions) {
     return layout;
 }
 
-/// The race of each player: over the seeds, every race meets every race on either side.
+/// The race of each player. Over nine seeds the first two players meet in every pairing; the others take theirs from
+/// a hash of the seed.
 int raceOf(std::uint32_t seed, int playerIndex) {
-    std::uint32_t value = seed;
-    for (int i = 0; i < playerIndex; ++i) {
-        value /= kRaces;
+    if (playerIndex < 2) {
+        return static_cast<int>((playerIndex == 0 ? seed : seed / kRaces) % kRaces) + 1;
     }
-    return static_cast<int>((value + static_cast<std::uint32_t>(playerIndex)) % kRaces) + 1;
+    const std::uint32_t mixed = (seed * 2654435761U) >> (4U * static_cast<std::uint32_t>(playerIndex));
+    return static_cast<int>(mixed % kRaces) + 1;
 }
 
 } // namespace
@@ -210,6 +211,9 @@ BattleOutcome runBattle(const BattleFile& file) {
     BattleOutcome outcome{.frames = GameData::g_uGameLogicFrame,
                           .seconds = GameData::GetGameLogicTime(),
                           .ended = GameData::g_bBattleEnd};
+    for (const TableItem& player : file.battle.at("init").at("players").elements()) {
+        outcome.races += std::to_string(player.at("race").integer());
+    }
     if (const auto& result = battle.connection().result()) {
         const TableItem players = file.battle.at("init").at("players");
         for (const PlayerScorePacket& row : result->rows) {

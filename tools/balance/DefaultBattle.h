@@ -37,6 +37,8 @@ struct BattleOutcome {
     /// The troop whose players won, or 0 when nobody did or the battle did not end.
     int winner = 0;
     bool ended = false;
+    /// The race of each player, side by side: "12" is a human against an orc.
+    std::string races;
 };
 
 BattleOutcome runBattle(const BattleFile& file);

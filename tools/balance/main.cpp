@@ -15,6 +15,7 @@ standard and team.
 
   --seeds N        the seeds 1 to N (default 50)
   --assets FOLDER  the packed content (default build/kelvarra!assets)
+  --each           also print one line for each battle: the seed, the races, its length and the winning side
 )";
 
 /// A battle that runs longer than this has stalled.
@@ -27,7 +28,14 @@ std::string minutes(double seconds) {
     return text;
 }
 
-void report(const std::string& mode, const kelvarra::BalanceFigures& figures) {
+void report(const std::string& mode, const kelvarra::BalanceFigures& figures, bool each) {
+    for (std::size_t i = 0; each && i < figures.battles.size(); ++i) {
+        const kelvarra::BattleOutcome& battle = figures.battles[i];
+        std::printf("%-9s seed %2d  races %s  %s  %s\n", mode.c_str(), static_cast<int>(i + 1), battle.races.c_str(),
+                    minutes(battle.seconds).c_str(),
+                    battle.winner != 0 ? ("side " + std::to_string(battle.winner)).c_str()
+                                       : (battle.ended ? "nobody" : "stalled"));
+    }
     std::printf("%-9s %d battles, %d ended; length median %s, range %s to %s; wins side 1: %d, side 2: %d, neither: %d\n",
                 mode.c_str(), static_cast<int>(figures.battles.size()), figures.ended(),
                 minutes(figures.medianSeconds()).c_str(), minutes(figures.shortestSeconds()).c_str(),
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
     int seeds = 50;
     std::string assets = "build/kelvarra!assets";
     std::vector<std::string> modes;
+    const bool each = std::erase(arguments, "--each") > 0;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help") {
@@ -65,7 +74,7 @@ int main(int argc, char** argv) {
     try {
         const kelvarra::DefaultContent content(assets);
         for (const std::string& mode : modes) {
-            report(mode, kelvarra::measure(content, mode, seeds, kFrameLimit));
+            report(mode, kelvarra::measure(content, mode, seeds, kFrameLimit), each);
         }
         return 0;
     } catch (const std::exception& error) {
