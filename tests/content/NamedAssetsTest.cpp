@@ -1,0 +1,156 @@
+#include "balance/DefaultBattle.h"
+#include "map/MapFactory.h"
+#include "map/MapInfo.h"
+#include "map/MapObject.h"
+#include "trace/Field.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace kelvarra::test {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kPacked = KELVARRA_BINARY_DIR "/kelvarra!assets";
+
+std::string lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+/// The packed assets by their path without the extension, in lower case.
+const std::set<std::string>& packedPaths() {
+    static const std::set<std::string> paths = [] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kPacked)) {
+            if (entry.is_regular_file()) {
+                std::filesystem::path path = entry.path().lexically_relative(kPacked);
+                found.insert(path.generic_string());
+                found.insert(path.replace_extension().generic_string());
+            }
+        }
+        return found;
+    }();
+    return paths;
+}
+
+/// The missing ones of `paths`, which are named as the code names them, with or without "Res/" and an extension.
+std::vector<std::string> missing(const std::set<std::string>& paths) {
+    std::vector<std::string> absent;
+    for (const std::string& path : paths) {
+        const std::string packed = lower(path.starts_with("Res/") ? path : "Res/" + path);
+        if (!packedPaths().contains(packed)) {
+            absent.push_back(path);
+        }
+    }
+    return absent;
+}
+
+/// Every whole asset path that a string literal of src/ holds: a literal that a `+` extends is a folder or a stem.
+std::set<std::string> pathsNamedBySources() {
+    static const std::regex kLiteral(R"re("((?:Res|Prefabs|Level|music|Animation)/[^"<%{]*[^"/<%{])"(\s*\+)?)re");
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVARRA_SOURCE_DIR "/src")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::ostringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator match(source.begin(), source.end(), kLiteral), end; match != end; ++match) {
+            if (!(*match)[2].matched) {
+                paths.insert((*match)[1].str());
+            }
+        }
+    }
+    return paths;
+}
+
+json packedJson(const std::string& path) {
+    return json::parse(DefaultContent(kPacked).bytesOf(path));
+}
+
+/// The bullet skins anywhere below `value`.
+void addBullets(const json& value, std::set<std::string>& paths) {
+    if (value.is_object() && value.contains("skin") && value.at("skin").is_string()) {
+        paths.insert("Prefabs/Bullets/" + value.at("skin").get<std::string>());
+    }
+    if (value.is_structured()) {
+        for (const json& item : value) {
+            addBullets(item, paths);
+        }
+    }
+}
+
+/// What the views load for each unit of the default tables, by the folders of its kind.
+std::set<std::string> pathsOfUnits() {
+    constexpr int kSoldier = 1, kBuilding = 2, kMagic = 3, kHero = 4;
+    constexpr std::size_t kSkin = 2, kKind = 3, kSkills = 25;
+    std::set<std::string> paths;
+    for (const json& unit : packedJson("Res/Json/basic_cards_unit.json")) {
+        const auto skin = unit.at(kSkin).get<std::string>();
+        const int kind = unit.at(kKind).get<int>();
+        if (kind == kSoldier || kind == kHero) {
+            paths.insert("Animation/Soldier/" + skin + "/" + skin + ".skeleton");
+        } else if (kind == kBuilding && unit.at(0).get<int>() < 2000) {
+            paths.insert("Prefabs/Building/" + skin);
+        } else if (kind == kMagic) {
+            paths.insert("Prefabs/Magic/" + skin);
+        }
+        addBullets(unit.at(kSkills), paths);
+    }
+    return paths;
+}
+
+/// The map, grid and layout of each mode of the modes table, as its map object names them.
+std::set<std::string> pathsOfModes() {
+    loadCatalogues(TableItem(json{{"basic_cards", packedJson("Res/Json/basic_cards.json")},
+                                  {"basic_cards_unit", packedJson("Res/Json/basic_cards_unit.json")},
+                                  {"basic_maps_victory", packedJson("Res/Json/basic_maps_victory.json")},
+                                  {"basic_ai_card", packedJson("Res/Json/basic_ai_card.json")},
+                                  {"basic_ai", packedJson("Res/Json/basic_ai.json")}},
+                             "tables"));
+    std::set<std::string> paths;
+    const json modes = packedJson("Res/Json/modes.json").at("modes");
+    for (const auto& [name, mode] : modes.items()) {
+        const auto map = makeMap(static_cast<Packet::RoomType>(mode.at("gameType").get<int>()),
+                                 readMapInfo(TableItem(mode.at("mapInfo"), name)));
+        paths.insert({map->m_strMapPath, map->m_strAStarPath, map->m_strPositionPath, map->m_strDataPath});
+    }
+    return paths;
+}
+
+TEST(NamedAssets, EveryPathThatTheSourcesSpellOutIsPacked) {
+    const std::set<std::string> paths = pathsNamedBySources();
+    ASSERT_GT(paths.size(), 20U);
+    EXPECT_EQ(missing(paths), std::vector<std::string>{});
+}
+
+TEST(NamedAssets, EveryUnitOfTheDefaultTablesHasItsFigureEffectsAndBullets) {
+    EXPECT_EQ(missing(pathsOfUnits()), std::vector<std::string>{});
+}
+
+TEST(NamedAssets, EveryModeHasItsMapGridAndLayout) {
+    const std::set<std::string> paths = pathsOfModes();
+    ASSERT_GT(paths.size(), 8U);
+    EXPECT_EQ(missing(paths), std::vector<std::string>{});
+}
+
+TEST(NamedAssets, APathThatIsNotPackedIsFound) {
+    EXPECT_EQ(missing({"Level/Map1/Positions", "Prefabs/Battle/AStarMap77"}),
+              std::vector<std::string>{"Prefabs/Battle/AStarMap77"});
+}
+
+} // namespace
+} // namespace kelvarra::test
