@@ -147,10 +147,10 @@ local TWO_LANES = field.parse [[
 ]]
 
 files["Res/Art/poison.svg"] = svg.picture(400, 400, svg.use("ground", "poison"))
--- The ring's fumes come with the spell effects; until they are packed, the ring shows its ground alone.
+local FUMES = "Res/Prefabs/Magic/Fumes.object"
 local POISON_RING = {
     name = "PoisonRing",
-    components = {PoisonRingController = {projTransform = "&Projector", fxs = {}}},
+    components = {PoisonRingController = {projTransform = "&Projector", fxs = {FUMES, FUMES}}},
     children = {{
         name = "Projector", layer = 15, scale = {23, 1, 1},
         components = {GroundProjector = {picture = "Res/Art/poison.png", sizeFromScale = true, surround = "#6a2a9c80"}},

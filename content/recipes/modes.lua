@@ -25,7 +25,7 @@ return {
     ["Res/Json/modes.json"] = {
         config = {
             fix_time = 0,
-            game_energy_recovery = {3, 3, 3},
+            game_energy_recovery = {4, 3, 3},
             game_energy_inited = {5, 5, 6},
             game_battle_config = {{false, true}, {false, true}, 45, {{0, 420}}, {644}, {{0, 700}}, {1, 1, 1}},
         },

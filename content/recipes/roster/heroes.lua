@@ -6,9 +6,9 @@ local Race, Shape = terms.Race, terms.Shape
 return {
     shared = {kind = terms.Kind.Hero, armor = terms.Armor.Hero, speed = 2.6, scale = 1.2, height = 118, vision = 8},
     {
-        id = 3001, name = "King Aldric", skin = "King", race = Race.Human, hp = 16000, range = 3,
+        id = 3001, name = "King Aldric", skin = "King", race = Race.Human, hp = 19000, range = 3,
         text = "Smites from afar and shields his soldiers.",
-        attack = moves.shot(56, 1.2, "cast", "humanking_attack"),
+        attack = moves.shot(66, 1.2, "cast", "humanking_attack"),
         skill = {
             moves.shield(5, 2, {side = terms.Side.Friend, shape = Shape.Circle, armor = terms.Armor.Soldiers}),
             name = "Royal Ward", time = 0.8, reach = 4, cooldown = 16, waitsFirst = true, pose = "cast", sound = "heal",
@@ -19,7 +19,7 @@ return {
         },
     },
     {
-        id = 3002, name = "Warchief Brakka", skin = "Warchief", race = Race.Orc, hp = 17500, range = 1.1,
+        id = 3002, name = "Warchief Brakka", skin = "Warchief", race = Race.Orc, hp = 19500, range = 1.1,
         text = "Wades in and cleaves everything around him.",
         attack = moves.melee(72, 1.2, "swing", {armor = 0}),
         skill = {
@@ -32,7 +32,7 @@ return {
         },
     },
     {
-        id = 3003, name = "The Widow", skin = "Widow", race = Race.Demon, hp = 17000, range = 3.2,
+        id = 3003, name = "The Widow", skin = "Widow", race = Race.Demon, hp = 19000, range = 3.2,
         text = "Feeds on her foes and saps their strength.",
         attack = moves.shot(70, 1.2, "cast", "witch_attack"),
         skill = {
