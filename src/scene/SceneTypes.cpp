@@ -9,6 +9,7 @@
 #include "scene/hand/CardTurn.h"
 #include "scene/hud/BattleGameTimeUI.h"
 #include "scene/hud/HeadsUp.h"
+#include "scene/hud/MiniMapFraming.h"
 #include "scene/mediator/BattleUI.h"
 #include "scene/status/BattlePlayerPlaceZone.h"
 #include "scene/status/BattlePlayerStatus.h"
@@ -46,6 +47,7 @@ void declareHeadsUpTypes() {
         .field("list_rightBattleDetailPlayerView", &BattleDetailView::list_rightBattleDetailPlayerView);
     declareComponent<MiniMapRect>("MiniMapRect").field("CameraRect", &MiniMapRect::CameraRect);
     declareComponent<MiniMapClickAndDrag>("MiniMapClickAndDrag");
+    declareComponent<MiniMapFraming>("MiniMapFraming");
     declareComponent<MiniMapAttackNoticeView>("MiniMapAttackNoticeView");
     declareComponent<HelpMainPanel>("HelpMainPanel").field("pnlHelp", &HelpMainPanel::pnlHelp);
     declareComponent<HelpBuildingVisible>("HelpBuildingVisible")

@@ -162,12 +162,14 @@ void MiniMapClickAndDrag::SetCameraMoveTo(glm::vec2 screen) const {
     if (!m_rt) {
         return;
     }
-    const glm::vec2 extent = m_rt->extent();
+    // The point's share of the minimap from its bottom left. On a screen of the reference size one interface unit is
+    // one pixel and this is the offset from the screen's top-left corner over the rectangle's size; on any other the
+    // rectangle is scaled with the interface, and so is the click.
+    const engine::UiPlacement place = m_rt->placement();
+    const glm::vec2 share = (m_rt->screenToLocal(screen) - place.localMin()) / place.size;
     const glm::vec2 map = GameData::g_v2MapSize;
     const glm::vec2 centre = GameData::g_v2MapCenter;
-    const float height = screenSize().y;
-    GameData::g_v3CameraMoveTo = {screen.x / extent.x * map.x - map.x / 2 + centre.x, 0,
-                                  centre.y + (screen.y - (height - extent.y)) / extent.y * map.y - map.y / 2};
+    GameData::g_v3CameraMoveTo = {share.x * map.x - map.x / 2 + centre.x, 0, centre.y + share.y * map.y - map.y / 2};
     GameData::g_v3CameraMoveDirection = glm::vec3();
     if (GameData::g_bRplayMode) {
         if (CameraFollow* const camera = mainCameraFollow()) {

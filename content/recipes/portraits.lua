@@ -46,15 +46,4 @@ for _, unit in ipairs(roster.cards) do
     end
 end
 
-local ICONS = {
-    atk_damage_down = {"blade", "#b9b2c8"}, burn = {"flame", "#ff8a3b"}, defence_down = {"brokenShield", "#ff8ad8"},
-    move_up = {"up", "#b6ff5c"}, rage = {"blade", "#ff6b5c"}, slow = {"down", "#7fe3ff"},
-}
-for name, icon in pairs(ICONS) do
-    files["Res/Images/buff_image/" .. name .. ".svg"] =
-        svg.picture(40, 40, '<circle r="19" fill="#2b2038"/>' .. svg.placed(0, 0, 0.4, emblem(table.unpack(icon))))
-end
-
-files["Res/Images/shadow.svg"] = svg.picture(200, 200, svg.placed(0, 0, 2, svg.use("ground", "blot")))
-
 return files
