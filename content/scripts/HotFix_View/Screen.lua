@@ -32,8 +32,11 @@ function Screen:setText(path, text) Ui.setText(self.root, path, text) end
 function Screen:onClick(path, action) Ui.onClick(self.root, path, action) end
 function Screen:show(path, shown) Ui.show(self.root, path, shown) end
 
---- Takes the screen away; its host then removes it.
+--- Takes the screen away; its host then removes it. Asking again, as the battle does on every tick until the screen's
+--- mediator is gone, changes nothing.
 function Screen:close()
+    if self.closed then return end
+    self.closed = true
     self.root:Destroy()
 end
 
