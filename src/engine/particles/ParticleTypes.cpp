@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/tween/KeysConvert.h"
 #include "engine/world/DeclareComponent.h"
 

@@ -1,5 +1,6 @@
 #include "engine/render/MeshVisual.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Quads.h"

@@ -1,5 +1,6 @@
 #include "engine/render/Shadows.h"
 
+#include "engine/device/GraphicsDevice.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Quads.h"
 #include "engine/world/Object.h"

@@ -6,6 +6,7 @@
 #include "engine/render/PictureAsset.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvarra::engine {
 namespace {

@@ -11,6 +11,7 @@
 #include "view/buffs/BuffViewFaceScript.h"
 #include "view/skeleton/SkeletalAnimUtils.h"
 #include "view/skeleton/SkeletonAnimation.h"
+#include "view/units/UnitController.h"
 
 namespace kelvarra {
 namespace {

@@ -1,5 +1,7 @@
 #include "view/units/TreasureController.h"
 
+#include "battle/players/Troop.h"
+#include "battle/players/TroopManager.h"
 #include "battle/units/BattleUnitObject.h"
 #include "engine/world/Object.h"
 #include "view/Looks.h"

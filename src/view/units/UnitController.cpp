@@ -1,5 +1,6 @@
 #include "view/units/UnitController.h"
 
+#include "battle/players/Troop.h"
 #include "battle/units/UnitHero.h"
 #include "engine/core/Engine.h"
 #include "engine/world/Object.h"
