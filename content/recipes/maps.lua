@@ -224,6 +224,11 @@ addLayout("Map5/Positions2", numbered("BaseList", bothSides {{-8, 0}}), numbered
 addMap("MapNavHelp/MapNavHelp", GLADE, MEADOW, {{0, 0, 4.4}}, POISON_RING)
 files["Res/Level/MapNavHelp/mapnavhelp.bytes"] = field.gridBytes(GLADE)
 addLayout("MapNavHelp/Positions", numbered("BaseList", {{-9, 0}, {7, 1}}))
+-- Where the tutorial sends the hero next: a golden ring on the ground.
+files["Res/Level/MapNavHelp/LocationIndicator.object"] = {
+    name = "LocationIndicator",
+    components = {GroundProjector = {picture = "Res/Images/battle/ring.png", orthographicSize = 1.1, color = "#ffd54a"}},
+}
 
 local function lanes(name, sign)
     return {name = name, children = util.map({7, -7}, function(z, lane)

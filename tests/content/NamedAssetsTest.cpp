@@ -65,9 +65,14 @@ std::set<std::string> pathsNamedBySources() {
             continue;
         }
         std::ifstream file(entry.path());
-        std::ostringstream text;
-        text << file.rdbuf();
-        const std::string source = text.str();
+        std::string source;
+        // Comments give examples, not paths.
+        for (std::string line; std::getline(file, line);) {
+            if (!line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '))
+                     .starts_with("//")) {
+                source += line + '\n';
+            }
+        }
         for (std::sregex_iterator match(source.begin(), source.end(), kLiteral), end; match != end; ++match) {
             if (!(*match)[2].matched) {
                 paths.insert((*match)[1].str());
