@@ -5,10 +5,10 @@
 #include "trace/Field.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -57,7 +57,8 @@ std::vector<std::string> missing(const std::set<std::string>& paths) {
 
 /// Every whole asset path that a string literal of src/ holds: a literal that a `+` extends is a folder or a stem.
 std::set<std::string> pathsNamedBySources() {
-    static const std::regex kLiteral(R"re("((?:Res|Prefabs|Level|music|Animation)/[^"<%{]*[^"/<%{])"(\s*\+)?)re");
+    static const std::regex kLiteral(
+        R"re("((?:Res|Prefabs|Level|music|Animation|Images|Materials|Json|Art|UI)/[^"<%{]*[^"/<%{])"(\s*\+)?)re");
     std::set<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVARRA_SOURCE_DIR "/src")) {
         const std::string extension = entry.path().extension().string();

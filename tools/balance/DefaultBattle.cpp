@@ -9,9 +9,10 @@
 #include "trace/Field.h"
 #include "trace/HeadlessBattle.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace kelvarra {
@@ -156,8 +157,13 @@ BattleFile DefaultContent::battle(const std::string& name, std::uint32_t seed, i
             const int id = static_cast<int>(players.size()) + 1;
             const int race = raceOf(seed, id - 1);
             json player = shared;
-            player.update({{"playerId", id}, {"nickName", base64("cpu" + std::to_string(id))}, {"race", race},
-                           {"team", team + 1}, {"base", team + 1}, {"aiOpen", 1}, {"aiType", 0}});
+            player.update({{"playerId", id},
+                           {"nickName", base64("cpu" + std::to_string(id))},
+                           {"race", race},
+                           {"team", team + 1},
+                           {"base", team + 1},
+                           {"aiOpen", 1},
+                           {"aiType", 0}});
             json& cards = player["cards"] = json::array();
             if (modeJson.value("decks", false)) {
                 for (const json& card : decks.at(race - 1)) {

@@ -36,11 +36,12 @@ void report(const std::string& mode, const kelvarra::BalanceFigures& figures, bo
                     battle.winner != 0 ? ("side " + std::to_string(battle.winner)).c_str()
                                        : (battle.ended ? "nobody" : "stalled"));
     }
-    std::printf("%-9s %d battles, %d ended; length median %s, range %s to %s; wins side 1: %d, side 2: %d, neither: %d\n",
-                mode.c_str(), static_cast<int>(figures.battles.size()), figures.ended(),
-                minutes(figures.medianSeconds()).c_str(), minutes(figures.shortestSeconds()).c_str(),
-                minutes(figures.longestSeconds()).c_str(), figures.winsOf(1), figures.winsOf(2),
-                static_cast<int>(figures.battles.size()) - figures.winsOf(1) - figures.winsOf(2));
+    std::printf(
+        "%-9s %d battles, %d ended; length median %s, range %s to %s; wins side 1: %d, side 2: %d, neither: %d\n",
+        mode.c_str(), static_cast<int>(figures.battles.size()), figures.ended(),
+        minutes(figures.medianSeconds()).c_str(), minutes(figures.shortestSeconds()).c_str(),
+        minutes(figures.longestSeconds()).c_str(), figures.winsOf(1), figures.winsOf(2),
+        static_cast<int>(figures.battles.size()) - figures.winsOf(1) - figures.winsOf(2));
     std::fflush(stdout);
 }
 
