@@ -151,7 +151,7 @@ BattleFile DefaultContent::battle(const std::string& name, std::uint32_t seed, i
     const auto map = makeMap(gameType, readMapInfo(mode.at("mapInfo")));
 
     json players = json::array();
-    const json teams = modeJson.at("teams");
+    const json& teams = modeJson.at("teams");
     for (std::size_t team = 0; team < teams.size(); ++team) {
         for (int member = 0; member < teams[team].get<int>(); ++member) {
             const int id = static_cast<int>(players.size()) + 1;
