@@ -1,7 +1,11 @@
 #include "balance/DefaultBattle.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@ standard and team.
 
   --seeds N        the seeds 1 to N (default 50)
   --assets FOLDER  the packed content (default build/kelvarra!assets)
+  --write FOLDER   also write each battle to FOLDER as MODE-SEED.json, with tables.json beside it, for kelvarra-trace
   --each           also print one line for each battle: the seed, the races, its length and the winning side
 )";
 
@@ -45,12 +50,30 @@ void report(const std::string& mode, const kelvarra::BalanceFigures& figures, bo
     std::fflush(stdout);
 }
 
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush()) {
+        throw std::runtime_error(path.string() + ": cannot be written");
+    }
+}
+
+/// The battle as a battle file that names the tables file beside it.
+void writeBattle(const kelvarra::BattleFile& battle, const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    writeText(folder / "tables.json", battle.tables.text());
+    auto file = nlohmann::json::parse(battle.battle.text());
+    file["tables"] = "tables.json";
+    writeText(folder / (name + ".json"), file.dump());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     int seeds = 50;
     std::string assets = "build/kelvarra!assets";
+    std::string folder;
     std::vector<std::string> modes;
     const bool each = std::erase(arguments, "--each") > 0;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -59,9 +82,13 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if ((argument == "--seeds" || argument == "--assets") && i + 1 < arguments.size()) {
-            (argument == "--seeds" ? seeds = std::stoi(arguments[i + 1]) : (assets = arguments[i + 1], 0));
-            ++i;
+        if ((argument == "--seeds" || argument == "--assets" || argument == "--write") && i + 1 < arguments.size()) {
+            const std::string& value = arguments[++i];
+            if (argument == "--seeds") {
+                seeds = std::stoi(value);
+            } else {
+                (argument == "--assets" ? assets : folder) = value;
+            }
         } else if (argument.starts_with("--")) {
             std::fputs(kUsage, stderr);
             return 2;
@@ -75,6 +102,12 @@ int main(int argc, char** argv) {
     try {
         const kelvarra::DefaultContent content(assets);
         for (const std::string& mode : modes) {
+            if (!folder.empty()) {
+                for (int seed = 1; seed <= seeds; ++seed) {
+                    writeBattle(content.battle(mode, static_cast<std::uint32_t>(seed), kFrameLimit), folder,
+                                mode + "-" + std::to_string(seed));
+                }
+            }
             report(mode, kelvarra::measure(content, mode, seeds, kFrameLimit), each);
         }
         return 0;
