@@ -2,9 +2,9 @@
 #include "battle/KnownIds.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
