@@ -243,7 +243,7 @@ addLayout("Map3V3/Positions",
     numbered("RespawnList", bothSides {{-27, -1.5}}),
     numbered("TowerList", bothSides({{-12, 8.6}, {-12, -5.4}}, marked "CrystalBehaviourScript")),
     numbered("TreasureList", util.join(
-        bothSides({{-25, 5}, {-25, -5}, {-19, 0}, {-9.5, 0}, {-5, 10}, {-5, -10}}, treasure(CARD, 16)),
+        bothSides({{-25, 5}, {-25, -5}, {-19, 0}, {-9.5, 0}, {-5, 10}, {-5, -10}}, treasure(CARD, 22)),
         bothSides({{-4, 0}}, treasure(ENERGY, 20)), {{0, 0, treasure(RECRUIT, 40)()}})),
     {name = "PathList", children = {lanes("1", 1), lanes("2", -1)}})
 

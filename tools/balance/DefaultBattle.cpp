@@ -201,7 +201,7 @@ BattleFile DefaultContent::battle(const std::string& name, std::uint32_t seed, i
          {{"players", players},
           {"gameType", roomType == 2 ? "ROOM_DOUBLE" : "ROOM_SINGLE"},
           {"randomseed", std::to_string(seed)},
-          {"map", 1},
+          {"map", modeJson.at("mapInfo").at("MapId")},
           {"buildings", base64(arsenals)}}},
         {"commands", json::array()},
         {"frames", frames},

@@ -15,7 +15,7 @@ local SOLDIER_CARDS = 1
 return {
     shared = {scale = 0.91},
     {
-        id = 2001, name = "Crystal", skin = "Crystal", kind = Kind.Building, armor = Armor.Building, hp = 18000,
+        id = 2001, name = "Crystal", skin = "Crystal", kind = Kind.Building, armor = Armor.Building, hp = 24000,
         range = 3.5, vision = 9, width = 66, height = 225,
         attack = moves.shot(110, 1.2, "cast", "arcane_attack", {hurt = terms.Hurt.Building}),
     },
