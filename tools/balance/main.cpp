@@ -33,6 +33,27 @@ std::string minutes(double seconds) {
     return text;
 }
 
+/// In duels between two races, how often each won.
+void reportRaces(const kelvarra::BalanceFigures& figures) {
+    static constexpr const char* kRaces[] = {"humans", "orcs", "demons"};
+    int won[3] = {}, lost[3] = {};
+    for (const kelvarra::BattleOutcome& battle : figures.battles) {
+        if (battle.races.size() != 2 || battle.races[0] == battle.races[1] || battle.winner == 0) {
+            continue;
+        }
+        const int winner = battle.races[battle.winner - 1] - '1';
+        ++won[winner];
+        ++lost[battle.races[2 - battle.winner] - '1'];
+    }
+    if (won[0] + won[1] + won[2] > 0) {
+        std::printf("%9s duels won and lost:", "");
+        for (int race = 0; race < 3; ++race) {
+            std::printf(" %s %d-%d", kRaces[race], won[race], lost[race]);
+        }
+        std::printf("\n");
+    }
+}
+
 void report(const std::string& mode, const kelvarra::BalanceFigures& figures, bool each) {
     for (std::size_t i = 0; each && i < figures.battles.size(); ++i) {
         const kelvarra::BattleOutcome& battle = figures.battles[i];
@@ -47,6 +68,7 @@ void report(const std::string& mode, const kelvarra::BalanceFigures& figures, bo
         minutes(figures.medianSeconds()).c_str(), minutes(figures.shortestSeconds()).c_str(),
         minutes(figures.longestSeconds()).c_str(), figures.winsOf(1), figures.winsOf(2),
         static_cast<int>(figures.battles.size()) - figures.winsOf(1) - figures.winsOf(2));
+    reportRaces(figures);
     std::fflush(stdout);
 }
 
