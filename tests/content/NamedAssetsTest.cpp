@@ -1,4 +1,5 @@
 #include "balance/DefaultBattle.h"
+#include "battle/KnownIds.h"
 #include "map/MapFactory.h"
 #include "map/MapInfo.h"
 #include "map/MapObject.h"
@@ -101,18 +102,37 @@ void addBullets(const json& value, std::set<std::string>& paths) {
 
 /// What the views load for each unit of the default tables, by the folders of its kind.
 std::set<std::string> pathsOfUnits() {
-    constexpr int kSoldier = 1, kBuilding = 2, kMagic = 3, kHero = 4;
-    constexpr std::size_t kSkin = 2, kKind = 3, kSkills = 25;
+    constexpr int kSoldier = 1, kBuilding = 2, kMagic = 3, kHero = 4, kTreasure = 5, kArsenalTower = 7;
+    constexpr std::size_t kId = 0, kSkin = 2, kKind = 3, kSkills = 25;
     std::set<std::string> paths;
     for (const json& unit : packedJson("Res/Json/basic_cards_unit.json")) {
         const auto skin = unit.at(kSkin).get<std::string>();
-        const int kind = unit.at(kKind).get<int>();
-        if (kind == kSoldier || kind == kHero) {
-            paths.insert("Animation/Soldier/" + skin + "/" + skin + ".skeleton");
-        } else if (kind == kBuilding && unit.at(0).get<int>() < 2000) {
-            paths.insert("Prefabs/Building/" + skin);
-        } else if (kind == kMagic) {
+        const auto figure = [&](const std::string& folder) {
+            paths.insert("Animation/" + folder + "/" + skin + "/" + skin + ".skeleton");
+        };
+        switch (unit.at(kKind).get<int>()) {
+        case kSoldier:
+        case kHero:
+            figure("Soldier");
+            break;
+        case kBuilding:
+            // The crystal has a figure of its own for each side.
+            if (unit.at(kId).get<int>() != kCrystalUnitId) {
+                paths.insert("Prefabs/Building/" + skin);
+                figure("Building");
+            }
+            break;
+        case kMagic:
             paths.insert("Prefabs/Magic/" + skin);
+            break;
+        case kTreasure:
+            figure("Treasure");
+            break;
+        case kArsenalTower:
+            figure("Tower");
+            break;
+        default:
+            ADD_FAILURE() << "a unit of an unknown kind: " << unit.at(kId);
         }
         addBullets(unit.at(kSkills), paths);
     }
