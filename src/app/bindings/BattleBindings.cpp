@@ -7,6 +7,7 @@
 #include "battle/tables/UnitBase.h"
 #include "battle/tables/UnitManager.h"
 #include "engine/reflect/Declare.h"
+#include "engine/reflect/Json.h"
 #include "map/MapInfo.h"
 #include "map/tutorial/NavHelpUtils.h"
 #include "map/victory/VictoryManager.h"
@@ -134,6 +135,19 @@ void declareNavHelpBindings() {
         .method("Show", &NavHelpUtils::Show);
 }
 
+namespace {
+
+/// A table or list as script data, anything else as its text; null when the key is missing.
+engine::Value getConfigValue(const ConfigDataUtils& self, const std::string& key) {
+    const std::optional<TableItem> item = self.GetVal(key);
+    if (!item) {
+        return {};
+    }
+    return item->isArray() || item->isObject() ? engine::parseJson(item->text()) : engine::Value(item->text());
+}
+
+} // namespace
+
 void declareMapBindings() {
     using engine::declare;
     declareNavHelpBindings();
@@ -148,6 +162,7 @@ void declareMapBindings() {
         .staticProperty("Instance", [] { return &ConfigDataUtils::Instance(); })
         .method("setData",
                 [](ConfigDataUtils& self, const std::string& json) { self.setData(nlohmann::json::parse(json)); })
+        .method("GetVal", &getConfigValue)
         .method("GetNowTime", &ConfigDataUtils::GetNowTime)
         .method("GetNowDay0Stamp", &ConfigDataUtils::GetNowDay0Stamp)
         .method("GetDateTimeByStamp", [](std::int64_t stamp) {
