@@ -137,13 +137,19 @@ void declareNavHelpBindings() {
 
 namespace {
 
-/// A table or list as script data, anything else as its text; null when the key is missing.
+/// The entry as script data; null when the key is missing. A text that reads as JSON (a number, say) comes as what it
+/// reads as, which the table cannot tell from a number.
 engine::Value getConfigValue(const ConfigDataUtils& self, const std::string& key) {
     const std::optional<TableItem> item = self.GetVal(key);
     if (!item) {
         return {};
     }
-    return item->isArray() || item->isObject() ? engine::parseJson(item->text()) : engine::Value(item->text());
+    std::string text = item->text();
+    try {
+        return engine::parseJson(text);
+    } catch (const std::exception&) {
+        return engine::Value(std::move(text));
+    }
 }
 
 } // namespace

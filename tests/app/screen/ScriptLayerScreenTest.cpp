@@ -5,6 +5,7 @@
 #include "app/services/AppDomain.h"
 #include "app/services/SimpleLoader.h"
 #include "app/views/AdventureTowerView.h"
+#include "battle/ConfigDataUtils.h"
 #include "engine/core/Files.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/reflect/Convert.h"
@@ -18,6 +19,8 @@
 #include "platform/sdl/SdlFonts.h"
 #include "support/ScreenTest.h"
 #include "view/ViewStage.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -264,6 +267,83 @@ TEST_F(ScriptLayerScreen, TheLastShotStandsTheHeroesUnderTheTitle) {
     EXPECT_EQ(engine::world().find("Mage")->component<engine::SkeletonVisual>().state().current(0)->animation->name,
               "stand");
     savePicture("movie-StartMovie4");
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+TEST_F(ScriptLayerScreen, ScriptsReachTheFiguresPicturesAndConfigurationOfTheHost) {
+    engine::Object& node = engine::Object::create("node");
+    m_domain.setGlobal("node", engine::toValue(&node));
+    m_domain.run(R"(
+        figure = SkeletalAnimUtils.AddToUI(node, "UIAnimation/", "Magic_tower")
+        missing = SkeletalAnimUtils.AddToUI(node, "UIAnimation/", "nothing")
+        picture = SimpleLoader.LoadSprite("Image/Items/2", ".png")
+        noPicture = SimpleLoader.LoadSprite("image/items/none", ".png"))");
+    EXPECT_EQ(engine::fromValue<engine::UiSkeleton*>(m_domain.run("return figure")),
+              node.getComponent<engine::UiSkeleton>());
+    EXPECT_TRUE(node.component<engine::UiSkeleton>().hasState());
+    EXPECT_TRUE(m_domain.run("return missing").isNil());
+    EXPECT_EQ(*m_domain.run("return picture").text(), "Res/image/items/2.png");
+    EXPECT_EQ(*m_domain.run("return noPicture").text(), "");
+
+    ConfigDataUtils::Instance().setData(nlohmann::json::parse(
+        R"({"fix_time": 0, "shop": {"open": 9, "items": [1, 2]}, "motd": "Welcome", "gold": 50})"));
+    EXPECT_EQ(*m_domain.run("return ConfigDataUtils.Instance:GetVal('shop').items[2]").integer(), 2);
+    EXPECT_EQ(*m_domain.run("return ConfigDataUtils.Instance:GetVal('motd')").text(), "Welcome");
+    EXPECT_EQ(*m_domain.run("return ConfigDataUtils.Instance:GetVal('gold')").integer(), 50);
+    EXPECT_TRUE(m_domain.run("return ConfigDataUtils.Instance:GetVal('none')").isNil());
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+TEST_F(ScriptLayerScreen, APromptBoxGrowsToItsTextWithOrWithoutAPicture) {
+    engine::Object& canvas = backdrop("Images/ui/backdrop");
+    struct Case {
+        const char* url;
+        const char* text;
+        glm::vec2 at;
+    };
+    const Case cases[] = {
+        {"", "Saved.", {-420, 260}},
+        {"", "Your deck is full: remove a card before you add another one to it.", {-420, 60}},
+        {"image/items/2", "+20 gems", {420, 260}},
+        {"image/items/3001", "King Aldric joins your cards, and leads your next battle at once.", {420, 60}},
+    };
+    std::vector<engine::Object*> boxes;
+    for (const Case& c : cases) {
+        m_domain.setGlobal("url", c.url);
+        m_domain.setGlobal("text", c.text);
+        m_domain.run("PromptData.Instance:setData({0, 0, 0}, text, url)");
+        engine::Object& box = *SimpleLoader::InstantiateObject("Prefabs/UI/PromptBox");
+        box.setParent(&canvas);
+        box.component<engine::UiRect>().position = c.at;
+        boxes.push_back(&box);
+        runFrames(1, 1.0F / 60);
+    }
+    runFrames(3, 1.0F / 60);
+    savePicture("prompt-boxes");
+
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const bool pictured = std::string(cases[i].url) != "";
+        engine::Object& box = boxes[i]->at("promptBg");
+        const float textHeight = box.at("t_text").component<engine::UiRect>().size.y;
+        EXPECT_GT(textHeight, 20);
+        EXPECT_TRUE(box.active());
+        EXPECT_EQ(box.at("t_img").active(), pictured);
+        const float wanted = pictured ? std::max(65.0F, textHeight + 20) : textHeight + 20;
+        EXPECT_EQ(box.component<engine::UiRect>().size.y, wanted);
+    }
+    EXPECT_GT(boxes[3]->at("promptBg").component<engine::UiRect>().size.y, 65) << "two lines beside the picture";
+    EXPECT_EQ(boxes[2]->at("promptBg").component<engine::UiRect>().size.y, 65) << "one line beside the picture";
 }
 
 } // namespace
