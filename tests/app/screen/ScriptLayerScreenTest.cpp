@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "support/ScreenTest.h"
 #include "view/ViewStage.h"
+#include "view/skeleton/SkeletalAnimUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -344,6 +345,31 @@ TEST_F(ScriptLayerScreen, APromptBoxGrowsToItsTextWithOrWithoutAPicture) {
     }
     EXPECT_GT(boxes[3]->at("promptBg").component<engine::UiRect>().size.y, 65) << "two lines beside the picture";
     EXPECT_EQ(boxes[2]->at("promptBg").component<engine::UiRect>().size.y, 65) << "one line beside the picture";
+}
+
+} // namespace
+} // namespace kelvarra::test
+
+namespace kelvarra::test {
+namespace {
+
+TEST_F(ScriptLayerScreen, AnInterfaceFigureLoadedOverLaterFramesArrivesOnlyOnAnObjectThatStillLives) {
+    engine::Object& kept = engine::Object::create("kept");
+    engine::Object& gone = engine::Object::create("gone");
+    std::vector<std::string> arrived;
+    const auto note = [&](engine::UiSkeleton& figure) { arrived.push_back(figure.object().name()); };
+    SkeletalAnimUtils::AddToUIAsync(kept, AdventureTowerView::kSkeletonFolder, AdventureTowerView::kSkeleton, &kept,
+                                    note);
+    SkeletalAnimUtils::AddToUIAsync(gone, AdventureTowerView::kSkeletonFolder, AdventureTowerView::kSkeleton, &kept,
+                                    note);
+    gone.destroy();
+    EXPECT_TRUE(arrived.empty()) << "not within the call";
+    for (int i = 0; i < 10 && arrived.empty(); ++i) {
+        runFrames(1, 1.0F / 60);
+    }
+    runFrames(5, 1.0F / 60);
+    EXPECT_EQ(arrived, std::vector<std::string>{"kept"});
+    EXPECT_TRUE(kept.component<engine::UiSkeleton>().hasState());
 }
 
 } // namespace
