@@ -7,6 +7,7 @@
 #include "battle/tables/UnitBase.h"
 #include "battle/tables/UnitManager.h"
 #include "engine/reflect/Declare.h"
+#include "engine/reflect/Json.h"
 #include "map/MapInfo.h"
 #include "map/tutorial/NavHelpUtils.h"
 #include "map/victory/VictoryManager.h"
@@ -134,6 +135,25 @@ void declareNavHelpBindings() {
         .method("Show", &NavHelpUtils::Show);
 }
 
+namespace {
+
+/// The entry as script data; null when the key is missing. A text that reads as JSON (a number, say) comes as what it
+/// reads as, which the table cannot tell from a number.
+engine::Value getConfigValue(const ConfigDataUtils& self, const std::string& key) {
+    const std::optional<TableItem> item = self.GetVal(key);
+    if (!item) {
+        return {};
+    }
+    std::string text = item->text();
+    try {
+        return engine::parseJson(text);
+    } catch (const std::exception&) {
+        return engine::Value(std::move(text));
+    }
+}
+
+} // namespace
+
 void declareMapBindings() {
     using engine::declare;
     declareNavHelpBindings();
@@ -148,6 +168,7 @@ void declareMapBindings() {
         .staticProperty("Instance", [] { return &ConfigDataUtils::Instance(); })
         .method("setData",
                 [](ConfigDataUtils& self, const std::string& json) { self.setData(nlohmann::json::parse(json)); })
+        .method("GetVal", &getConfigValue)
         .method("GetNowTime", &ConfigDataUtils::GetNowTime)
         .method("GetNowDay0Stamp", &ConfigDataUtils::GetNowDay0Stamp)
         .method("GetDateTimeByStamp", [](std::int64_t stamp) {

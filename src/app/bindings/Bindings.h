@@ -22,5 +22,7 @@ void registerMessageBindings(engine::script::ScriptDomain& domain);
 void declareShellBindings();
 void declareInterfaceBindings();
 void declareLaunchBindings();
+/// The requests, views and movie shots of the meta-game screens.
+void declareScriptLayerBindings();
 
 } // namespace kelvarra

@@ -44,6 +44,7 @@ void declareServiceBindings() {
         .method("LoadTemplate", [](const std::string& path) { return SimpleLoader::LoadTemplate(path); })
         .method("InstantiateObject", [](const std::string& path) { return SimpleLoader::InstantiateObject(path); })
         .method("LoadText", [](const std::string& path) { return SimpleLoader::LoadText(path); })
+        .method("LoadSprite", &SimpleLoader::LoadSprite)
         .method("Load", [](const std::string& path) { return SimpleLoader::Load<engine::Asset>(path); })
         .method("LoadAssetWithSubAssets",
                 [](const std::string& path) { return SimpleLoader::LoadAssetWithSubAssets(path); });

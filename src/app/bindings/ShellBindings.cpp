@@ -8,6 +8,7 @@ namespace kelvarra {
 void declareShellBindings() {
     declareRequestBindings();
     declareResultViews();
+    declareScriptLayerBindings();
 }
 
 } // namespace kelvarra

@@ -2,6 +2,7 @@
 
 #include "app/services/LoadingTurn.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureAsset.h"
 
 namespace kelvarra {
 namespace {
@@ -19,6 +20,12 @@ std::string scenePackage(const std::string& sceneName) {
 std::optional<std::string> SimpleLoader::LoadText(const std::string& path) {
     const auto text = Load<engine::TextAsset>(path);
     return text ? std::optional(text->bytes()) : std::nullopt;
+}
+
+std::string SimpleLoader::LoadSprite(const std::string& path, const std::string& suffix) {
+    // Loading opens the picture's package, so that it can be drawn.
+    const auto picture = Load<engine::PictureAsset>(engine::lowerCase(path) + suffix);
+    return picture ? picture->path() : std::string();
 }
 
 std::shared_ptr<engine::ObjectTemplate> SimpleLoader::LoadTemplate(const std::string& path, const std::string& suffix) {

@@ -38,6 +38,8 @@ public:
     }
 
     static std::optional<std::string> LoadText(const std::string& path);
+    /// The picture at "Res/" + path + suffix, as an interface image or a sprite names it; empty when it is missing.
+    static std::string LoadSprite(const std::string& path, const std::string& suffix);
     static std::shared_ptr<engine::ObjectTemplate>
     LoadTemplate(const std::string& path, const std::string& suffix = engine::ObjectTemplate::kSuffix);
     /// The suffix is not consulted.

@@ -1,6 +1,8 @@
 #include "view/skeleton/SkeletalAnimUtils.h"
 
 #include "engine/skeleton/SkeletonVisual.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSkeleton.h"
 #include "engine/world/Object.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
@@ -38,6 +40,22 @@ SkeletonAnimation& SkeletalAnimUtils::AddToObject(engine::Object& object, const 
     visual.setSkeleton(assets.data);
     visual.castsShadow = false;
     return object.addComponent<SkeletonAnimation>(visual);
+}
+
+engine::UiSkeleton* SkeletalAnimUtils::AddToUI(engine::Object& object, const std::string& dir, const std::string& n) {
+    const SkeletonAssets assets = LoadSkeleton(dir, n);
+    return assets ? &AddToUI(object, assets) : nullptr;
+}
+
+engine::UiSkeleton& SkeletalAnimUtils::AddToUI(engine::Object& object, const SkeletonAssets& assets) {
+    if (object.getComponent<engine::UiRect>() == nullptr) {
+        object.addComponent<engine::UiRect>();
+    }
+    auto& graphic = object.addComponent<engine::UiSkeleton>();
+    graphic.atlas = assets.atlas;
+    graphic.animation.clear();
+    graphic.setSkeleton(assets.data);
+    return graphic;
 }
 
 void SkeletalAnimUtils::loadAsync(const std::string& dir, const std::string& n, const LoadParent& parent,
@@ -78,6 +96,20 @@ void SkeletalAnimUtils::AddToObjectAsync(engine::Object& object, const std::stri
         SkeletonAnimation& skeleton = AddToObject(*target, assets);
         if (callback) {
             callback(skeleton);
+        }
+    });
+}
+
+void SkeletalAnimUtils::AddToUIAsync(engine::Object& object, const std::string& dir, const std::string& n,
+                                     LoadParent parent, UiDelivery callback) {
+    const engine::Handle<engine::Object> target(object);
+    loadAsync(dir, n, parent, [target, callback = std::move(callback)](const SkeletonAssets& assets) {
+        if (!target) {
+            return;
+        }
+        engine::UiSkeleton& graphic = AddToUI(*target, assets);
+        if (callback) {
+            callback(graphic);
         }
     });
 }

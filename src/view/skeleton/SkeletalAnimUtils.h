@@ -12,6 +12,7 @@ namespace engine {
 class Object;
 class SkeletonAtlas;
 class SkeletonData;
+class UiSkeleton;
 } // namespace engine
 class SkeletonAnimation;
 
@@ -40,12 +41,20 @@ public:
     static SkeletonAnimation* AddToObject(engine::Object& object, const std::string& dir, const std::string& n);
     static SkeletonAnimation& AddToObject(engine::Object& object, const SkeletonAssets& assets);
 
+    /// Adds the figure to `object` as an interface graphic, which its rectangle places; the object gets a rectangle
+    /// if it has none. Null when the skeleton or its atlas is missing.
+    static engine::UiSkeleton* AddToUI(engine::Object& object, const std::string& dir, const std::string& n);
+    static engine::UiSkeleton& AddToUI(engine::Object& object, const SkeletonAssets& assets);
+
     using Delivery = std::function<void(SkeletonAnimation&)>;
+    using UiDelivery = std::function<void(engine::UiSkeleton&)>;
     /// Loads over later frames and delivers while `parent` lives. The receiver checks its own objects on arrival.
     static void CreateSkeletonAnimationAsync(const std::string& dir, const std::string& n, LoadParent parent,
                                              Delivery callback);
     static void AddToObjectAsync(engine::Object& object, const std::string& dir, const std::string& n,
                                  LoadParent parent, Delivery callback);
+    static void AddToUIAsync(engine::Object& object, const std::string& dir, const std::string& n, LoadParent parent,
+                             UiDelivery callback);
 
     static std::string dataPath(const std::string& dir, const std::string& n) { return dir + n + ".skeleton"; }
     static std::string atlasPath(const std::string& dir, const std::string& n) { return dir + n + "_Atlas.asset"; }

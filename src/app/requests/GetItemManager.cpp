@@ -1,0 +1,31 @@
+#include "app/requests/GetItemManager.h"
+
+#include "app/services/SimpleLoader.h"
+
+namespace kelvarra {
+
+GetItemManager* GetItemManager::_instance = nullptr;
+std::mutex GetItemManager::_lock;
+
+GetItemManager& GetItemManager::Instance() {
+    if (_instance == nullptr) {
+        const std::scoped_lock lock(_lock);
+        if (_instance == nullptr) {
+            _instance = new GetItemManager(); // lives as long as the process
+        }
+    }
+    return *_instance;
+}
+
+bool GetItemManager::show(engine::Value objList, std::function<void()> callback) {
+    m_callback = std::move(callback);
+    if (!objList.isNil()) {
+        m_showlist = std::move(objList);
+    } else if (m_showlist.isNil()) {
+        return false;
+    }
+    SimpleLoader::LoadSceneAsync(kScene, nullptr, engine::SceneMode::Additive);
+    return true;
+}
+
+} // namespace kelvarra
