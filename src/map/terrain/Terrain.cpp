@@ -1,7 +1,10 @@
 #include "map/terrain/Terrain.h"
 
+#include "engine/ui/UiControls.h"
 #include "engine/world/DeclareComponent.h"
+#include "engine/world/Object.h"
 #include "map/terrain/GroundSurvey.h"
+#include "map/terrain/MapEditorInitScript.h"
 #include "math/SRandom.h"
 
 #include <algorithm>
@@ -47,6 +50,7 @@ engine::Routine Terrain::CreateGrid(std::function<void(float)> callback) {
         for (Node& node : grid) {
             surveyCell(node, Fix64(nodeRadius).toFloat());
         }
+        ShowGrid();
         co_return;
     }
     if (source->bytes().size() < grid.size()) {
@@ -60,6 +64,7 @@ engine::Routine Terrain::CreateGrid(std::function<void(float)> callback) {
         }
         co_await engine::nextFrame();
     }
+    ShowGrid();
 }
 
 void Terrain::layOutCells() {
@@ -123,7 +128,10 @@ void declareTerrainTypes() {
         .field("nodeRadius", &Terrain::nodeRadius)
         .field("data", &Terrain::data)
         .field("editable", &Terrain::editable)
-        .field("displayGridGizmos", &Terrain::displayGridGizmos);
+        .field("displayGridGizmos", &Terrain::displayGridGizmos)
+        .field("saveButton", &Terrain::saveButton)
+        .field("saveFolder", &Terrain::saveFolder);
+    declareEditorTypes();
 }
 
 } // namespace kelvarra

@@ -8,9 +8,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kelvarra {
+
+namespace engine {
+class DebugDraw;
+class MeshVisual;
+class UiButton;
+} // namespace engine
 
 /// The walkability grid of a map. Its object must stand at x = 0, z = 0: cells are laid out around the object, but
 /// looked up from the world's origin.
@@ -64,13 +71,45 @@ public:
     FixVector3 GetRandomWalkablePosition();
     void setPath(const std::vector<Node*>& path) { m_path = path; }
 
+    // Editor mode: a map author toggles cells with the mouse and saves the bytes.
+    /// The file that `save` writes, in `saveFolder`.
+    static constexpr const char* kSavedName = "level1.bytes";
+    /// Runs `save` when clicked; may be empty.
+    engine::Handle<engine::UiButton> saveButton;
+    /// Where `save` writes; empty for the application's data folder.
+    std::string saveFolder;
+    /// The parent of the cells' squares, in editor mode once the grid is built.
+    engine::Handle<engine::Object> cubes;
+
+    /// In editor mode, gives each cell a coloured square under `cubes`: green when buildable, yellow when walkable
+    /// only, red when blocked.
+    void ShowGrid();
+    /// Flips the cell's `buildable`, or else its `walkable`, and recolours its square.
+    void toggle(Node& node, bool buildable);
+    /// Blocks each walkable cell from which no path leads to the origin, then writes the bytes. False, with the
+    /// error logged, when they could not be written.
+    bool save();
+    /// The grid as bytes: 0 blocked, 1 walkable, 3 walkable and buildable.
+    std::string bytes() const;
+    /// Writes `bytes` beside the file and renames them into its place, so a failure leaves the old file whole. False,
+    /// with the error logged, when it fails.
+    static bool Createfile(const std::string& path, const std::string& name, const std::string& bytes);
+    /// The outline of the grid, each cell five above its centre, and the last path one above.
+    void drawGizmos(engine::DebugDraw& draw) const;
+
+    void OnStart() override;
+    void OnFrame() override;
+
 private:
+    void recolour(const Node& node);
+    std::vector<engine::Handle<engine::MeshVisual>> m_cubes;
+
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(x + y * gridSizeX); }
     void layOutCells();
     void readColumn(int x, const std::string& bytes);
 };
 
-/// Lets templates name Terrain.
+/// Lets templates name Terrain and the map editor's start.
 void declareTerrainTypes();
 
 } // namespace kelvarra
