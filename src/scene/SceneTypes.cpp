@@ -11,6 +11,7 @@
 #include "scene/hud/HeadsUp.h"
 #include "scene/hud/MiniMapFraming.h"
 #include "scene/mediator/BattleUI.h"
+#include "scene/sandbox/TestMainScene.h"
 #include "scene/status/BattlePlayerPlaceZone.h"
 #include "scene/status/BattlePlayerStatus.h"
 #include "view/EffectTypes.h"
@@ -70,6 +71,7 @@ void declareSceneTypes() {
     engine::declareComponent<BattleUI>("BattleUI");
     declareHandTypes();
     declareHeadsUpTypes();
+    declareSandboxTypes();
 }
 
 } // namespace kelvarra
