@@ -1,7 +1,9 @@
 #include "scene/sandbox/TestMainScene.h"
 
 #include "app/services/AppTools.h"
+#include "app/services/AssetbundleLoader.h"
 #include "app/services/GameUtility.h"
+#include "app/services/RoutineManager.h"
 #include "battle/GameData.h"
 #include "battle/driver/BattleStart.h"
 #include "battle/players/Player.h"
@@ -13,11 +15,13 @@
 #include "battle/tables/UnitBase.h"
 #include "battle/tables/UnitManager.h"
 #include "battle/units/BattleUnitObject.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shadows.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/world/DeclareComponent.h"
@@ -33,8 +37,9 @@
 namespace kelvarra {
 namespace {
 
-constexpr float kGridWidth = 40;
-constexpr float kGridDepth = 20;
+constexpr const char* kMapPath = "res/Level/Map3V3/Map3V3";
+constexpr float kGridWidth = 60;
+constexpr float kGridDepth = 40;
 /// The two bystanders of the target's side, a footman each.
 constexpr int kBystanderId = 601;
 constexpr engine::Color kAttackRange{0.2F, 0.45F, 1, 1};
@@ -188,18 +193,39 @@ void TestMainScene::OnCreate() {
     if (!UnitManager::Instance().Inited()) {
         UnitManager::Instance().Init();
     }
+    RoutineManager::DoRoutine(loadMap(this));
     LoadPreloadRes::LoadNext([self = engine::Handle<TestMainScene>(this)](float progress) {
-        if (progress >= 1 && self && !self->battleLogicMB) {
-            auto logic = std::make_unique<BattleLogicMB>();
-            logic->MapLevel = engine::world().find("map");
-            if (!logic->MapLevel) {
-                engine::log::error("The sandbox scene has no object \"map\" with its ground \"d1\".");
-                return;
-            }
-            logic->Init();
-            self->battleLogicMB = std::move(logic);
+        if (progress >= 1 && self) {
+            self->m_preloaded = true;
         }
     });
+}
+
+engine::Routine TestMainScene::loadMap(engine::Handle<TestMainScene> self) {
+    AppTools::Log("InitMap ...!");
+    const std::string path = std::string(kMapPath) + engine::ObjectTemplate::kSuffix;
+    std::shared_ptr<engine::ObjectTemplate> loaded;
+    engine::Routine load = AssetbundleLoader::LoadAsync(path, [&loaded](const AssetbundleLoader::AssetPtr& asset) {
+        loaded = std::dynamic_pointer_cast<engine::ObjectTemplate>(asset);
+    });
+    co_await std::move(load);
+    if (!self) {
+        co_return;
+    }
+    if (!loaded) {
+        engine::log::error("The sandbox cannot load its map " + path);
+        co_return;
+    }
+    engine::Object* const map = loaded->instantiate();
+    map->setName("map");
+    if (engine::Object* const light = map->find("Directional Light")) {
+        // The sun is the light enabled last.
+        if (auto* const sun = light->getComponent<engine::Sunlight>()) {
+            sun->setEnabled(false);
+            sun->setEnabled(true);
+        }
+    }
+    self->m_map = map;
 }
 
 void TestMainScene::OnDestroy() {
@@ -212,6 +238,12 @@ void TestMainScene::OnDestroy() {
 }
 
 void TestMainScene::OnFrame() {
+    if (!battleLogicMB && m_preloaded && m_map) {
+        auto logic = std::make_unique<BattleLogicMB>();
+        logic->MapLevel = m_map;
+        logic->Init();
+        battleLogicMB = std::move(logic);
+    }
     if (!battleLogicMB) {
         return;
     }

@@ -79,6 +79,7 @@ private:
     engine::Object* child(std::string_view path) const;
     template <class T>
     T* childComponent(std::string_view path) const;
+    static engine::Routine loadMap(engine::Handle<TestMainScene> self);
     void startTest();
     void fillDropdowns();
     void bindControls();
@@ -98,6 +99,9 @@ private:
     engine::Handle<engine::UiDropdown> DropdownMagic, DropdownUnit, DropdownTarget, DropdownLevel;
     engine::Handle<engine::UiInputField> attackDistance1, bodyWidth1, width1, attackDistance2, bodyWidth2, width2;
 
+    /// The map's scenery, once it is loaded; the effects' preload is done.
+    engine::Handle<engine::Object> m_map;
+    bool m_preloaded = false;
     ViewStage m_stage;
     SandboxConnection m_connection;
 };

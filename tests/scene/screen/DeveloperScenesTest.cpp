@@ -83,7 +83,7 @@ protected:
 
     void openSandbox() {
         SimpleLoader::LoadScene("SandboxScene");
-        for (int i = 0; i < 20 && (sandbox() == nullptr || sandbox()->m_battleLogic == nullptr); ++i) {
+        for (int i = 0; i < 300 && (sandbox() == nullptr || sandbox()->m_battleLogic == nullptr); ++i) {
             runFrames(1, 1.0F / 60);
         }
         ASSERT_NE(sandbox(), nullptr);
