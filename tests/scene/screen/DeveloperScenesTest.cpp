@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
+#include "battle/tables/CardBase.h"
 #include "battle/tables/CardManager.h"
 #include "battle/tables/UnitBase.h"
 #include "battle/units/BattleUnitObject.h"
@@ -107,28 +108,55 @@ protected:
 TEST_F(SandboxScreenTest, EveryUnitOfTheTablesAttacksAndCastsWithoutAnError) {
     TestMainScene& scene = *sandbox();
     ASSERT_FALSE(scene.m_list1.empty());
-    ASSERT_EQ(scene.m_list1.size() + 0, controlOf<engine::UiDropdown>("pnlChoose/DropdownUnit").options.size());
-    for (int i = 0; i < static_cast<int>(scene.m_list1.size()); ++i) {
+    ASSERT_EQ(scene.m_list1.size(), controlOf<engine::UiDropdown>("pnlChoose/DropdownUnit").options.size());
+    // Whether the unit is seen casting within `seconds`.
+    const auto casts = [this, &scene](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (scene.m_unit1 != nullptr && scene.m_unit1->m_currentSkill != nullptr) {
+                return true;
+            }
+            runFrames(1, 1.0F / 60);
+        }
+        return false;
+    };
+    // The magic comes last, since a charm takes the target over.
+    std::vector<int> order;
+    for (const bool magic : {false, true}) {
+        for (int i = 0; i < static_cast<int>(scene.m_list1.size()); ++i) {
+            const CardBase& card = *CardManager::Instance().getCardById(scene.m_list1[i]);
+            if ((card.m_cardType == CardType::Magic) == magic) {
+                order.push_back(i);
+            }
+        }
+    }
+    std::vector<int> silent;
+    for (const int i : order) {
+        if (scene.m_unit2->m_bKilled) {
+            click("btnTargetAttack");
+            EXPECT_FALSE(scene.m_unit2->m_bKilled) << "the button brings a killed target back";
+        }
         choose("pnlChoose/DropdownUnit", i);
         BattleUnitObject* const unit = scene.m_unit1;
         ASSERT_NE(unit, nullptr) << "card " << scene.m_list1[i];
         EXPECT_EQ(unit->m_unitBase->m_id, scene.m_list1[i]);
-        const bool magic = unit->m_unitBase->m_unitType == CardType::Magic;
-        if (magic) {
+        if (unit->m_unitBase->m_unitType == CardType::Magic) {
             run(1.5F);
             if (control("btnAttack").activeInHierarchy()) {
                 click("btnAttack");
                 EXPECT_NE(scene.m_unit1, unit) << "a spent magic is made again";
             }
         } else {
-            run(0.1F);
+            bool cast = casts(1.5F);
             if (control("btnAttack").activeInHierarchy()) {
                 click("btnAttack");
-                run(0.6F);
+                cast = casts(0.6F) || cast;
             }
             if (control("btnSkill").activeInHierarchy()) {
                 click("btnSkill");
-                run(0.6F);
+                cast = casts(0.6F) || cast;
+            }
+            if (!cast) {
+                silent.push_back(scene.m_list1[i]);
             }
         }
         EXPECT_THAT(m_log.errors(), testing::IsEmpty()) << "card " << scene.m_list1[i];
@@ -136,8 +164,23 @@ TEST_F(SandboxScreenTest, EveryUnitOfTheTablesAttacksAndCastsWithoutAnError) {
             savePicture("sandbox");
         }
     }
-    click("btnTargetAttack");
-    run(0.5F);
+    EXPECT_THAT(silent, testing::IsEmpty()) << "units that neither attacked nor cast";
+}
+
+TEST_F(SandboxScreenTest, EveryTargetOfTheTablesStrikesBackWithoutAnError) {
+    TestMainScene& scene = *sandbox();
+    for (int i = 0; i < static_cast<int>(scene.m_list2.size()); ++i) {
+        choose("pnlChoose/DropdownTarget", i);
+        ASSERT_NE(scene.m_unit2, nullptr) << "card " << scene.m_list2[i];
+        click("btnTargetAttack");
+        EXPECT_NE(scene.m_unit2->m_currentSkill, nullptr) << "card " << scene.m_list2[i];
+        run(0.4F);
+        if (control("btnTargetSkill").activeInHierarchy()) {
+            click("btnTargetSkill");
+            run(0.4F);
+        }
+        EXPECT_THAT(m_log.errors(), testing::IsEmpty()) << "card " << scene.m_list2[i];
+    }
     click("btnMagicAttack");
     run(0.5F);
 }
