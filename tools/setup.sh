@@ -38,15 +38,18 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq --yes --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Unpacks protobuf for 64-bit Arm below build/, leaving the system's own package lists alone.
+# Unpacks protobuf and pugixml for 64-bit Arm below build/, leaving the system's own package lists alone.
 fetch_arm_libraries() (
     local folder=$PWD/build/arm-libraries
-    [[ -d $folder/usr ]] && return
+    [[ -f $folder/usr/lib/aarch64-linux-gnu/libpugixml.a ]] && return
     mkdir -p "$folder/lists/partial"
     cd "$folder"
     local apt=(apt-get -qq -o APT::Architecture=arm64 -o APT::Architectures::=arm64 -o APT::Sandbox::User="$(id -un)"
         -o Dir::State::Lists="$folder/lists" -o Dir::State::Status=/dev/null -o Dir::Cache="$folder/cache")
     "${apt[@]}" update
-    "${apt[@]}" download libprotobuf-dev:arm64
-    dpkg --extract libprotobuf-dev_*.deb .
+    "${apt[@]}" download libprotobuf-dev:arm64 libpugixml-dev:arm64
+    local package
+    for package in ./*.deb; do
+        dpkg --extract "$package" .
+    done
 )
