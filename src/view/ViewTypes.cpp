@@ -1,3 +1,4 @@
+#include "engine/audio/SoundSource.h"
 #include "engine/fog/Fog.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
@@ -19,6 +20,7 @@ void installViews(engine::Engine& engine) {
     engine::installSkeletons(engine);
     static const bool declared = [] {
         engine::declareUiTypes();
+        engine::declareAudioTypes();
         declareEffectTypes();
         declareViewTypes();
         return true;
