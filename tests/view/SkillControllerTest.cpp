@@ -11,7 +11,8 @@ TEST(SkillControllerKinds, EachFullNameMakesItsOwnKindAndNothingElseMakesOne) {
     for (const std::string& name : names) {
         const auto made = SkillController::create(name);
         ASSERT_NE(made, nullptr) << name;
-        EXPECT_NE(std::string(typeid(*made).name()).find(name.substr(SkillController::kNamespace.size())),
+        const SkillController& controller = *made;
+        EXPECT_NE(std::string(typeid(controller).name()).find(name.substr(SkillController::kNamespace.size())),
                   std::string::npos)
             << name;
     }

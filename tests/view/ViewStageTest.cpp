@@ -14,7 +14,11 @@ class ViewStages : public ViewArena {};
 TEST_F(ViewStages, EachKindGetsItsViewAndOnlyFightersShowTheirBuffs) {
     start({{.id = 1}, {.id = 2, .type = 2}, {.id = kCrystalUnitId, .type = 2}, {.id = 3, .type = 3, .skills = {{}}}});
     const auto kindOf = [](const BattleUnitObject& unit) {
-        return unit.m_viewController ? std::string(typeid(*unit.m_viewController.get()).name()) : std::string("none");
+        if (!unit.m_viewController) {
+            return std::string("none");
+        }
+        const UnitView& view = *unit.m_viewController;
+        return std::string(typeid(view).name());
     };
     BattleUnitObject& soldier = place(1, 1);
     EXPECT_NE(kindOf(soldier).find("SoldierController"), std::string::npos);
