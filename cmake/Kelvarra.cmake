@@ -52,6 +52,10 @@ function(kelvarra_tests name)
     # Test code is large and spends its time in the libraries, so optimising it only slows the build.
     target_compile_options(test-${name} PRIVATE -O0)
     target_link_libraries(test-${name} PRIVATE ${arg_USES} GTest::gmock_main)
+    if("kelvarra::platform" IN_LIST arg_USES)
+        # A program that draws goes through the system's GL driver, whose own leftovers the leak checker cannot tell.
+        target_sources(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/DriverLeaks.cpp)
+    endif()
     if(arg_NEEDS)
         add_dependencies(test-${name} ${arg_NEEDS})
     endif()

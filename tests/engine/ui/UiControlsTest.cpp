@@ -151,6 +151,8 @@ protected:
         m_stick.valueChanged.add([this](glm::vec2 value) { m_values.push_back(value); });
         runFrames();
     }
+    /// The stick says it is let go when the engine takes it down, after this fixture's own members are gone.
+    ~JoystickTest() override { m_stick.valueChanged.clear(); }
 
     /// The touch area: 600 units square, its centre at (300, 300).
     Object& m_area = image(m_canvas, "Joystick", {0, 0}, {0, 0}, {600, 600});
