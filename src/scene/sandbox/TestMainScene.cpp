@@ -4,6 +4,7 @@
 #include "app/services/AssetbundleLoader.h"
 #include "app/services/GameUtility.h"
 #include "app/services/RoutineManager.h"
+#include "app/services/update/VersionMgr.h"
 #include "battle/GameData.h"
 #include "battle/driver/BattleStart.h"
 #include "battle/players/Player.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shadows.h"
 #include "engine/ui/UiControls.h"
@@ -187,6 +189,7 @@ void TestMainScene::OnCreate() {
     GameData::InitGameConfig();
     makeFlatGrid(kGridWidth, kGridDepth);
 
+    VersionMgr::create().StartCheckVersion([](bool) {});
     if (!CardManager::Instance().Inited()) {
         CardManager::Instance().Init();
     }
@@ -617,10 +620,23 @@ void UnitTestUI::OnCreate() {
     facade = std::make_unique<UnitTestFacade>(object());
 }
 
+void TestScript::OnEnable() {
+    if (m_loaded || !obj1) {
+        return;
+    }
+    m_loaded = true;
+    engine::Object* const saved = obj1->instantiate();
+    if (auto* const lighting = saved != nullptr ? saved->getComponent<engine::SavedLightmaps>() : nullptr) {
+        engine::service<engine::SceneLightmaps>().entries = lighting->lightmaps;
+        lighting->apply(0);
+    }
+}
+
 void declareSandboxTypes() {
     engine::declareComponent<UnitTestUI>("UnitTestUI");
     engine::declareComponent<TestUnitIsLocal>("TestUnitIsLocal");
     engine::declareComponent<JoystickEvent>("JoystickEvent");
+    engine::declareComponent<TestScript>("TestScript").field("obj1", &TestScript::obj1);
 }
 
 } // namespace kelvarra

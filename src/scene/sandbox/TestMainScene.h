@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/driver/BattleLogicMB.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/notify/Facade.h"
 #include "engine/world/Component.h"
 #include "math/FixVector3.h"
@@ -128,6 +129,19 @@ public:
 
 /// A scene component that does nothing.
 class JoystickEvent : public engine::Component {};
+
+/// Makes its saved lighting when first enabled and installs it as the scene's lightmaps. The engine knows one kind of
+/// lightmap, so there is no mode to switch.
+class TestScript : public engine::Component {
+public:
+    /// A template whose root carries `SavedLightmaps`.
+    std::shared_ptr<engine::ObjectTemplate> obj1;
+
+    void OnEnable() override;
+
+private:
+    bool m_loaded = false;
+};
 
 /// Lets templates name the sandbox's components.
 void declareSandboxTypes();
