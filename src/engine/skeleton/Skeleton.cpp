@@ -24,6 +24,20 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
     setData(std::move(data));
 }
 
+std::unique_ptr<Skeleton> Skeleton::posed(std::shared_ptr<const SkeletonData> data, const std::string& skin,
+                                          const std::string& animation, bool loop, bool flipX) {
+    auto made = std::make_unique<Skeleton>(std::move(data));
+    if (!skin.empty()) {
+        made->setSkin(skin);
+    }
+    if (!animation.empty()) {
+        made->setAnimation(0, animation, loop);
+    }
+    made->flipX = flipX;
+    made->pose();
+    return made;
+}
+
 void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
     if (!data) {
         throw std::invalid_argument("a skeleton needs its data");

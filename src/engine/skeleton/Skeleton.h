@@ -61,6 +61,9 @@ public:
     };
 
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    /// A skeleton in `skin` (empty: the first by alphabet), playing `animation` on track 0 when one is named, posed.
+    static std::unique_ptr<Skeleton> posed(std::shared_ptr<const SkeletonData> data, const std::string& skin,
+                                           const std::string& animation, bool loop, bool flipX);
 
     const SkeletonData& data() const { return *m_data; }
     const std::shared_ptr<const SkeletonData>& dataPointer() const { return m_data; }

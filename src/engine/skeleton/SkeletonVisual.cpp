@@ -41,15 +41,7 @@ void SkeletonVisual::OnDestroy() {
 }
 
 void SkeletonVisual::makeState() {
-    m_state = std::make_unique<Skeleton>(skeleton);
-    if (!skin.empty()) {
-        m_state->setSkin(skin);
-    }
-    if (!animation.empty()) {
-        m_state->setAnimation(0, animation, loop);
-    }
-    m_state->flipX = flipX;
-    m_state->pose();
+    m_state = Skeleton::posed(skeleton, skin, animation, loop, flipX);
     applyClaims();
 }
 

@@ -40,15 +40,7 @@ void UiSkeleton::OnDestroy() {
 }
 
 void UiSkeleton::makeState() {
-    m_state = std::make_unique<Skeleton>(skeleton);
-    if (!skin.empty()) {
-        m_state->setSkin(skin);
-    }
-    if (!animation.empty()) {
-        m_state->setAnimation(0, animation, loop);
-    }
-    m_state->flipX = flipX;
-    m_state->pose();
+    m_state = Skeleton::posed(skeleton, skin, animation, loop, flipX);
 }
 
 void UiSkeleton::advance(float seconds) {
