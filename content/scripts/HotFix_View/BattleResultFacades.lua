@@ -28,6 +28,11 @@ function ResultScreen:showScores()
             table.insert(columns.colTowers, tostring(score.DestroyTowerTimes))
         end
     end
+    if #columns.colName == 1 then
+        -- A battle left before its end, as by surrender offline, keeps no rows.
+        columns = {colName = {"The battle ended before it had a result."}, colResult = {}, colKills = {},
+                   colDeaths = {}, colTowers = {}}
+    end
     for column, lines in pairs(columns) do
         self:setText("Panel/" .. column, table.concat(lines, "\n"))
     end
