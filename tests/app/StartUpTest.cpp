@@ -35,9 +35,9 @@ TEST_F(StartUpTest, EveryScreenHostCreatesUpdatesAndRemovesItsFacade) {
     installModules(fixtureModules());
     startApp();
     std::vector<engine::Object*> screens;
-    for (const ScreenSpec& spec : screenSpecs()) {
-        engine::Object& root = engine::Object::create(std::string(spec.host));
-        root.addComponent(*engine::Type::named(spec.host));
+    for (const ScreenEntry& entry : screenEntries()) {
+        engine::Object& root = engine::Object::create(std::string(entry.host));
+        root.addComponent(*engine::Type::named(entry.host));
         screens.push_back(&root);
     }
     EXPECT_EQ(withPrefix(calls(), "create ").size(), 62);

@@ -13,7 +13,7 @@ namespace {
 
 using enum ScreenUpdate;
 
-constexpr ScreenSpec kScreens[] = {
+constexpr ScreenEntry kScreens[] = {
     {"ActivityUI", AfterEachFrame},
     {"AdventureUI", AfterEachFrame},
     {"AlertUI", Never},
@@ -101,12 +101,12 @@ void playMusic(const char* name) {
 
 } // namespace
 
-std::span<const ScreenSpec> screenSpecs() {
+std::span<const ScreenEntry> screenEntries() {
     return kScreens;
 }
 
 std::string ScreenHost::facadeName() const {
-    std::string_view stem = m_spec.host;
+    std::string_view stem = m_entry.host;
     stem.remove_suffix(2);
     return "HotFix_View." + std::string(stem) + "Facade";
 }
@@ -116,7 +116,7 @@ void ScreenHost::OnCreate() {
         return;
     }
     const engine::Value arguments[] = {engine::toValue(&object())};
-    m_facade.create(appdomain, facadeName(), arguments, m_spec.update != Never);
+    m_facade.create(appdomain, facadeName(), arguments, m_entry.update != Never);
     if (is("MainUI") || is("RoomUI")) {
         playMusic(kMainMusic);
     }
@@ -129,13 +129,13 @@ void ScreenHost::OnStart() {
 }
 
 void ScreenHost::OnFrame() {
-    if (m_spec.update == EachFrame) {
+    if (m_entry.update == EachFrame) {
         m_facade.update();
     }
 }
 
 void ScreenHost::OnAfterFrame() {
-    if (m_spec.update == AfterEachFrame) {
+    if (m_entry.update == AfterEachFrame) {
         m_facade.update();
     }
 }

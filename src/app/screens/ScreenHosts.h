@@ -11,20 +11,21 @@ namespace kelvarra {
 /// When a screen host calls its facade's "OnUpdate".
 enum class ScreenUpdate { Never, EachFrame, AfterEachFrame };
 
-struct ScreenSpec {
+/// A row of the table of script screens.
+struct ScreenEntry {
     /// The component's name; the facade is "HotFix_View." + this name without "UI" + "Facade".
     const char* host;
     ScreenUpdate update;
 };
 
 /// The 62 screens whose code is in the scripts.
-std::span<const ScreenSpec> screenSpecs();
+std::span<const ScreenEntry> screenEntries();
 
 /// The one native piece of a script screen, on its root object: creates the screen's facade with that object, calls
 /// its "OnUpdate" if the screen has one, and its "OnRemove" when the object goes.
 class ScreenHost : public engine::Component {
 public:
-    explicit ScreenHost(const ScreenSpec& spec) : m_spec(spec) {}
+    explicit ScreenHost(const ScreenEntry& entry) : m_entry(entry) {}
 
     void OnCreate() override;
     void OnStart() override;
@@ -32,7 +33,7 @@ public:
     void OnAfterFrame() override;
     void OnDestroy() override;
 
-    const ScreenSpec& spec() const { return m_spec; }
+    const ScreenEntry& entry() const { return m_entry; }
     std::string facadeName() const;
     const FacadeHost& facade() const { return m_facade; }
 
@@ -41,9 +42,9 @@ public:
     engine::Handle<engine::Object> btnClose;
 
 private:
-    bool is(std::string_view host) const { return m_spec.host == host; }
+    bool is(std::string_view host) const { return m_entry.host == host; }
 
-    const ScreenSpec& m_spec;
+    const ScreenEntry& m_entry;
     FacadeHost m_facade;
 };
 
