@@ -6,7 +6,7 @@
 
 namespace kelvarra::engine {
 
-/// Input that code writes: what was queued comes out at the next poll. For tests and for replaying a session.
+/// Input that code writes: what was queued comes out at the next poll. For tests, and for input recorded earlier.
 class ScriptedInputDevice final : public InputDevice {
 public:
     std::vector<InputEvent> poll() override { return std::exchange(m_queued, {}); }
