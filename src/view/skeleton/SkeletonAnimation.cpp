@@ -173,4 +173,17 @@ void SkeletonAnimation::OnFrame() {
     state().timeScale = m_timeScale * m_stateTimeScale;
 }
 
+void followLoopMark(SkeletonAnimation& skeleton, int value, float& startTime, float& endTime, float& loopTime) {
+    if (value == 1 && loopTime == 0) {
+        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
+        startTime = skeleton.trackTime();
+        endTime = skeleton.animationEnd();
+    } else if (value == 2) {
+        if (loopTime == 0) {
+            loopTime = skeleton.trackTime();
+        }
+        skeleton.setAnimationWindow(startTime, skeleton.trackTime());
+    }
+}
+
 } // namespace kelvarra

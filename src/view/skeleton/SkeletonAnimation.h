@@ -103,4 +103,9 @@ private:
     float m_stateTimeScale = 1;
 };
 
+/// Follows a figure's "loop" marks, so that a held animation repeats only its middle: mark 1 notes where that part
+/// starts, and the animation's own end, the first time; mark 2 notes when the first repeat came and plays only the
+/// part between the two marks from then on.
+void followLoopMark(SkeletonAnimation& skeleton, int value, float& startTime, float& endTime, float& loopTime);
+
 } // namespace kelvarra

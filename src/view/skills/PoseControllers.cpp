@@ -34,17 +34,7 @@ void IceElementAttackController::onEvent(const std::string& name, int value) {
     if (name != "loop" || !m_skeletonAnimation) {
         return;
     }
-    SkeletonAnimation& skeleton = *m_skeletonAnimation;
-    if (value == 1 && m_fLoopTime == 0) {
-        // Once the window repeats, the figure's end is the window's: the first mark tells the animation's own.
-        m_fStartTime = skeleton.trackTime();
-        m_fEndTime = skeleton.animationEnd();
-    } else if (value == 2) {
-        if (m_fLoopTime == 0) {
-            m_fLoopTime = skeleton.trackTime();
-        }
-        skeleton.setAnimationWindow(m_fStartTime, skeleton.trackTime());
-    }
+    followLoopMark(*m_skeletonAnimation, value, m_fStartTime, m_fEndTime, m_fLoopTime);
 }
 
 void IceElementAttackController::Attack(const std::vector<TargetObject>& /*targets*/) {
