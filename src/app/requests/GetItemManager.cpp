@@ -4,17 +4,17 @@
 
 namespace kelvarra {
 
-GetItemManager* GetItemManager::_instance = nullptr;
+std::atomic<GetItemManager*> GetItemManager::_instance = nullptr;
 std::mutex GetItemManager::_lock;
 
 GetItemManager& GetItemManager::Instance() {
-    if (_instance == nullptr) {
+    if (_instance.load(std::memory_order_acquire) == nullptr) {
         const std::scoped_lock lock(_lock);
-        if (_instance == nullptr) {
-            _instance = new GetItemManager(); // lives as long as the process
+        if (_instance.load(std::memory_order_relaxed) == nullptr) {
+            _instance.store(new GetItemManager(), std::memory_order_release); // lives as long as the process
         }
     }
-    return *_instance;
+    return *_instance.load(std::memory_order_acquire);
 }
 
 bool GetItemManager::show(engine::Value objList, std::function<void()> callback) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Value.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -25,7 +26,8 @@ public:
     const std::function<void()>& Callback() const { return m_callback; }
 
 private:
-    static GetItemManager* _instance;
+    /// Read before the lock is taken, so it is atomic: a plain pointer would race with its first writer.
+    static std::atomic<GetItemManager*> _instance;
     static std::mutex _lock;
 
     /// In whatever form the scripts use.

@@ -8,17 +8,17 @@
 
 namespace kelvarra {
 
-PromptData* PromptData::_instance = nullptr;
+std::atomic<PromptData*> PromptData::_instance = nullptr;
 std::mutex PromptData::_lock;
 
 PromptData& PromptData::Instance() {
-    if (_instance == nullptr) {
+    if (_instance.load(std::memory_order_acquire) == nullptr) {
         const std::scoped_lock lock(_lock);
-        if (_instance == nullptr) {
-            _instance = new PromptData(); // lives as long as the process
+        if (_instance.load(std::memory_order_relaxed) == nullptr) {
+            _instance.store(new PromptData(), std::memory_order_release); // lives as long as the process
         }
     }
-    return *_instance;
+    return *_instance.load(std::memory_order_acquire);
 }
 
 void PromptData::setData(const glm::vec3& p, std::string t, std::string u) {

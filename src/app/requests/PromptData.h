@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -33,7 +34,8 @@ public:
     bool bUpdate = false;
 
 private:
-    static PromptData* _instance;
+    /// Read before the lock is taken, so it is atomic: a plain pointer would race with its first writer.
+    static std::atomic<PromptData*> _instance;
     static std::mutex _lock;
 };
 
