@@ -1,7 +1,7 @@
 #pragma once
 
-// The host interfaces that script classes may implement through the adaptors. The interface toolkit and the views
-// call them; they are declared here until those floors bring their own.
+// The host interfaces that script classes may implement through the adaptors, under the names scripts know them by.
+// The scene component's adaptor takes the interface toolkit's pointer events and calls these on its script object.
 
 #include "engine/reflect/Value.h"
 #include "engine/ui/Pointer.h"
