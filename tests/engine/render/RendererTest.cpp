@@ -186,7 +186,9 @@ TEST_P(RendererTest, TheInterfaceShowsACameraThatIsNotOnScreenInItsRectangle) {
     EXPECT_EQ(pixel(screenOf(main, {0, 0, 0})), kBlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RendererTest, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, RendererTest,
+                         testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
+                         sizeName);
 
 } // namespace
 } // namespace kelvarra::test

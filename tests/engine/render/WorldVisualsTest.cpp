@@ -282,7 +282,8 @@ TEST_P(WorldVisualsTest, AMissingOrDamagedPictureIsLoggedOnceAndTheRestDraws) {
                                                      testing::HasSubstr("gone.png is missing")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldVisualsTest, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldVisualsTest,
+                         testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
                          sizeName);
 
 } // namespace
