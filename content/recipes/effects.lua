@@ -186,10 +186,10 @@ add("Magic", group("DDLH", {
     warning(DUST, 1),
     group("Burst", held {
         p.rise(WHITE, spikeField, {
-            picture = "spikes", delay = 0.3, duration = 0.1, rate = 0, burst = 18, startSpeed = 0, startSize = {0.6, 1},
+            picture = "spikes", duration = 0.1, rate = 0, burst = 18, startSpeed = 0, startSize = {0.6, 1},
             pivot = {0.5, 0.1}, sizeOverLife = {{0, 0.2}, {0.2, 1, "OutBack"}},
         }),
-        p.smoke(DUST, spikeField, {delay = 0.3}),
+        p.smoke(DUST, spikeField),
     }, nil, {playOnStart = false}),
 }, {
     AnimationPlay = {particleSystems = {"&Runes"}}, DDLHModify = {listPS = {"&Runes"}},

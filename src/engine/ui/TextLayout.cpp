@@ -152,6 +152,24 @@ bool fits(const TextLayout& layout, const TextStyle& style, glm::vec2 box) {
     return fitsAcross && layout.size.y <= box.y + 0.5F;
 }
 
+/// The colours that markup may name instead of giving their digits.
+std::optional<Color> namedColor(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},    {"brown", "#a52a2a"},
+        {"cyan", "#00ffff"},   {"darkblue", "#0000a0"},  {"fuchsia", "#ff00ff"}, {"green", "#008000"},
+        {"grey", "#808080"},   {"lightblue", "#add8e6"}, {"lime", "#00ff00"},    {"magenta", "#ff00ff"},
+        {"maroon", "#800000"}, {"navy", "#000080"},      {"olive", "#808000"},   {"orange", "#ffa500"},
+        {"purple", "#800080"}, {"red", "#ff0000"},       {"silver", "#c0c0c0"},  {"teal", "#008080"},
+        {"white", "#ffffff"},  {"yellow", "#ffff00"},
+    };
+    for (const auto& [named, digits] : kNamed) {
+        if (named == name) {
+            return Color::parse(digits);
+        }
+    }
+    return std::nullopt;
+}
+
 /// The bytes of a tag that starts at `at`, or nothing when it is no tag that rich text knows.
 std::optional<std::size_t> tagAt(std::string_view text, std::size_t at, const TextStyle& base,
                                  std::vector<Color>& colors, int& boldDepth) {
@@ -173,7 +191,7 @@ std::optional<std::size_t> tagAt(std::string_view text, std::size_t at, const Te
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        const std::optional<Color> color = Color::parse(value);
+        const std::optional<Color> color = value.starts_with('#') ? Color::parse(value) : namedColor(value);
         if (!color) {
             return std::nullopt;
         }

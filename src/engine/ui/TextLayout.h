@@ -25,7 +25,8 @@ struct TextStyle {
     /// Makes the size smaller, a pixel at a time, until the text fits its box.
     bool shrinkToFit = false;
     float lineSpacing = 1;
-    /// Reads `<color=#rrggbb>`, `</color>`, `<b>` and `</b>`; any other text in angle brackets stays text.
+    /// Reads `<color=#rrggbb>` or a named colour such as `<color=green>`, `</color>`, `<b>` and `</b>`; any other
+    /// text in angle brackets stays text.
     bool richText = true;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;

@@ -102,18 +102,19 @@ TEST_F(TextTest, ReadsColourAndBoldTagsAndLeavesOtherTextAlone) {
     TextStyle style;
     style.color = Color{1, 1, 1, 0.5F};
     const std::vector<StyledCharacter> characters =
-        parseRichText("<color=#ff0000>r<b>b</b></color>w<i><color=bad>", style);
+        parseRichText("<color=#ff0000>r<b>b</b></color>w<color=lime>g</color><i><color=bad>", style);
     std::u32string text;
     for (const StyledCharacter& c : characters) {
         text.push_back(c.character);
     }
-    EXPECT_EQ(text, U"rbw<i><color=bad>");
+    EXPECT_EQ(text, U"rbwg<i><color=bad>");
     EXPECT_EQ(characters[0].color, (Color{1, 0, 0, 0.5F}));
     EXPECT_FALSE(characters[0].bold);
     EXPECT_TRUE(characters[1].bold);
     EXPECT_EQ(characters[1].color, (Color{1, 0, 0, 0.5F}));
     EXPECT_EQ(characters[2].color, style.color);
     EXPECT_FALSE(characters[2].bold);
+    EXPECT_EQ(characters[3].color, (Color{0, 1, 0, 0.5F}));
     style.richText = false;
     EXPECT_EQ(parseRichText("<b>x</b>", style).size(), 8U);
 }
