@@ -222,12 +222,19 @@ BattleOutcome runBattle(const BattleFile& file) {
     }
     if (const auto& result = battle.connection().result()) {
         const TableItem players = file.battle.at("init").at("players");
-        for (const PlayerScorePacket& row : result->rows) {
-            for (const TableItem& player : players.elements()) {
+        bool oneSide = true;
+        for (const TableItem& player : players.elements()) {
+            oneSide = oneSide && player.at("team").integer() == 1;
+            for (const PlayerScorePacket& row : result->rows) {
                 if (row.win() == 1 && player.at("playerId").integer() == row.playerid()) {
                     outcome.winner = player.at("team").integer();
                 }
             }
+        }
+        // Where all players are on side 1, the map plays side 2 with its waves or an opponent of its own, and wins
+        // when they lose.
+        if (oneSide && outcome.winner == 0) {
+            outcome.winner = 2;
         }
     }
     return outcome;

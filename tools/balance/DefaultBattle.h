@@ -34,7 +34,8 @@ private:
 struct BattleOutcome {
     int frames = 0;
     double seconds = 0;
-    /// The troop whose players won, or 0 when nobody did or the battle did not end.
+    /// The troop whose players won, or 0 when nobody did or the battle did not end. In a mode whose players are all on
+    /// side 1, the map's side 2 wins when they lose.
     int winner = 0;
     bool ended = false;
     /// The race of each player, side by side: "12" is a human against an orc.
