@@ -52,8 +52,8 @@ return {
             face = duel({
                 MapId = 6, MapSkin = 4, Catalog = 6, victory = HOLD_OUT,
                 RespawnList1 = {timed(5, 16, 601, 603), timed(21, 16, 601, 601)},
-                RespawnList2 = {timed(5, 16, 628, 603), timed(21, 16, 628, 634, 634)},
-                CardList1 = oneCardEvery(5), CardList2 = oneCardEvery(9),
+                RespawnList2 = {timed(5, 16, 628, 603, 634), timed(21, 16, 628, 634, 634, 610)},
+                CardList1 = oneCardEvery(5), CardList2 = oneCardEvery(10),
             }, {teams = {1}, decks = false}),
             team = {mapInfo = {MapId = 0, MapSkin = 3, Catalog = 0}, gameType = DOUBLE_ROOM, teams = {3, 3}, decks = false, arsenals = {}},
         },
