@@ -217,7 +217,7 @@ addLayout("Map4/PositionsFace2Face", numbered("BaseList", bothSides {{-14, 0}}),
 addMap("Map5/MapLevel5", GLADE, HIGHLAND, {{0, 0, 4.4}}, POISON_RING)
 addGrid("AStarMap5", "Map5/map5.bytes", GLADE)
 addLayout("Map5/Positions", numbered("BaseList", bothSides {{-9, 0}}), numbered("TreasureList", util.join(
-    bothSides({{-11.5, 2}, {-5, -7}, {-3.5, 3}}, treasure(CARD, 14)), bothSides({{-5, 7.5}}, treasure(MERCENARY, 25)),
+    bothSides({{-11.5, 2}, {-5, -7}, {-3.5, 3}}, treasure(CARD, 14)), bothSides({{-12.5, 5}}, treasure(MERCENARY, 25)),
     bothSides({{-12, -3}, {-2.5, -3.5}}, treasure(ENERGY, 12)))))
 addLayout("Map5/Positions2", numbered("BaseList", bothSides {{-8, 0}}), numbered("TowerList", {{0, 6}, {0, -6}}))
 
