@@ -5,8 +5,11 @@
 namespace kelvarra::test {
 namespace {
 
-constexpr int kSeeds = 6;
+/// As many seeds as the balance runner plays: with fewer, a side that wins a third of the battles may not win at all.
+constexpr int kSeeds = 50;
 constexpr int kFramesPerMinute = 15 * 60;
+/// Neither side should win fewer than this share of the battles, in percent.
+constexpr int kLeastShare = 35;
 
 const DefaultContent& packed() {
     static const DefaultContent content(KELVARRA_BINARY_DIR "/kelvarra!assets");
@@ -22,19 +25,24 @@ struct ModeCase {
 
 class DefaultBattles : public testing::TestWithParam<ModeCase> {};
 
-TEST_P(DefaultBattles, EndInTheirTimeAndEitherSideCanWin) {
+TEST_P(DefaultBattles, EndInTheirTimeAndEitherSideWinsAFairShare) {
     const ModeCase& expected = GetParam();
     const BalanceFigures figures = measure(packed(), expected.mode, kSeeds, 20 * kFramesPerMinute);
     EXPECT_EQ(figures.ended(), kSeeds);
     EXPECT_GE(figures.medianSeconds(), expected.shortestMedian * 60);
     EXPECT_LE(figures.medianSeconds(), expected.longestMedian * 60);
     EXPECT_LE(figures.longestSeconds(), expected.longest * 60);
-    EXPECT_GT(figures.winsOf(1), 0);
-    EXPECT_GT(figures.winsOf(2), 0);
+    for (const int side : {1, 2}) {
+        EXPECT_GE(figures.winsOf(side) * 100, kLeastShare * kSeeds)
+            << "side " << side << " won " << figures.winsOf(side) << " of " << kSeeds;
+    }
 }
 
+// In the defence and face-to-face modes the one player holds out against the map for five minutes.
 INSTANTIATE_TEST_SUITE_P(Modes, DefaultBattles,
-                         testing::Values(ModeCase{"standard", 2, 6, 8}, ModeCase{"team", 2, 10, 15}),
+                         testing::Values(ModeCase{"standard", 2, 6, 8}, ModeCase{"team", 2, 10, 15},
+                                         ModeCase{"defence", 2, 5.1, 5.1}, ModeCase{"face", 2, 5.1, 5.1},
+                                         ModeCase{"pick", 2, 6, 8}),
                          [](const auto& mode) { return std::string(mode.param.mode); });
 
 TEST(DefaultBattle, TheSameSeedPlaysTheSameBattleAndTheRacesChangeWithIt) {
