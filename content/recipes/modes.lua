@@ -40,6 +40,8 @@ return {
             speed = duel({MapId = 0, MapSkin = 5, Catalog = 2, victory = WIN_IN_TIME}, {arsenals = {1, 2}, player = {energyFreq = 50, cardAddFreq = 150}}),
             pick = duel({MapId = 4, MapSkin = 5, Catalog = 4}, {decks = false}),
             tutorial = duel({MapId = 99, MapSkin = 5, Catalog = 99}, {teams = {1}, decks = false}),
+            -- The deck runs out after about two minutes; the last wave comes when the hero has only what is left on the
+            -- field, and in about half of the battles it wears the hero down before the five minutes are up.
             defence = duel({
                 MapId = 3, MapSkin = 2, Catalog = 3, victory = HOLD_OUT,
                 RespawnList1 = {
@@ -49,6 +51,8 @@ return {
                     timed(172, 0, 605, 622, 646, 633, 638, 634, 634),
                 },
             }, {teams = {1}, arsenals = {1, 4}}),
+            -- Side 1 holds out with more cards, side 2 attacks with bigger waves; a little more either way decides
+            -- nearly every battle.
             face = duel({
                 MapId = 6, MapSkin = 4, Catalog = 6, victory = HOLD_OUT,
                 RespawnList1 = {timed(5, 16, 601, 603), timed(21, 16, 601, 601)},
