@@ -216,8 +216,8 @@ addLayout("Map4/PositionsFace2Face", numbered("BaseList", bothSides {{-14, 0}}),
 
 addMap("Map5/MapLevel5", GLADE, HIGHLAND, {{0, 0, 4.4}}, POISON_RING)
 addGrid("AStarMap5", "Map5/map5.bytes", GLADE)
--- The picking battle. The mercenary chests stand by the bases: in the middle, the heroes would meet over them at once,
--- and the one that came out ahead would go on to open the chests of both halves.
+-- The picking battle. The mercenary chests stand by the bases: in the middle, where both heroes made for them at the
+-- start, side 1 won two battles of three between computer players.
 addLayout("Map5/Positions", numbered("BaseList", bothSides {{-9, 0}}), numbered("TreasureList", util.join(
     bothSides({{-11.5, 2}, {-5, -7}, {-3.5, 3}}, treasure(CARD, 14)), bothSides({{-12.5, 5}}, treasure(MERCENARY, 25)),
     bothSides({{-12, -3}, {-2.5, -3.5}}, treasure(ENERGY, 12)))))
