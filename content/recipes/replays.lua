@@ -37,7 +37,7 @@ end
 
 local function player(id, race)
     local fields = {
-        {1, id}, {2, "Computer " .. id}, {4, SHARED.frame}, {5, race}, {6, id}, {7, id}, {8, 1},
+        {1, id}, {2, "Computer " .. id}, {3, tostring(race)}, {4, SHARED.frame}, {5, race}, {6, id}, {7, id}, {8, 1},
         {12, SHARED.arenaLadder}, {14, SHARED.raceLevel}, {16, SHARED.cardAddFreq}, {19, SHARED.aiTime},
     }
     for _, card in ipairs(DECKS[race]) do

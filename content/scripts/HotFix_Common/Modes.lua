@@ -89,6 +89,8 @@ local function playerPacket(mode, id, team, race, computer)
     player.Team = team
     player.Base = team
     player.Race = race
+    -- Each race has its hero's portrait.
+    player.Avatar = tostring(race)
     player.AiOpen = computer and 1 or 0
     player.AiTime = shared.aiTime
     player.ArenaLadder = shared.arenaLadder
