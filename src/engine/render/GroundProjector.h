@@ -9,7 +9,7 @@ namespace kelvarra::engine {
 class PictureAsset;
 
 /// Lays its picture on the level ground below its object, turned with the object about the vertical, the picture's
-/// top away from the viewer; drawn in `GroundLayer`. All ground outside the picture may take the `surround` colour.
+/// top away from the viewer, as its material lays it; drawn in `GroundLayer`. All ground outside the picture may take the `surround` colour.
 class GroundProjector final : public Visual {
 public:
     GroundProjector();

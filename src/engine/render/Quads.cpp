@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PictureAsset.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Repeats.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -13,6 +14,10 @@ namespace kelvarra::engine {
 
 std::shared_ptr<PictureAsset> pictureOf(const Visual& visual, const std::shared_ptr<PictureAsset>& own) {
     return visual.material && visual.material->picture ? visual.material->picture : own;
+}
+
+TextureLayout pictureLayoutOf(const Visual& visual) {
+    return visual.material ? visual.material->pictureLayout : TextureLayout{};
 }
 
 const Picture* fetchPicture(RenderContext& context, const std::shared_ptr<PictureAsset>& asset, float pixelsWide,
@@ -26,7 +31,8 @@ void addWorldQuad(RenderContext& context, const SortKey& key, TextureId texture,
                                 {context.toPixels(corners[1]), {uv.z, uv.y}, colour},
                                 {context.toPixels(corners[2]), {uv.z, uv.w}, colour},
                                 {context.toPixels(corners[3]), {uv.x, uv.w}, colour}};
-    context.list.addQuad(key, texture, shader, vertices);
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    addRepeating(context.list, key, texture, shader, vertices, kQuad);
 }
 
 void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 to, float width, std::uint32_t colour) {
