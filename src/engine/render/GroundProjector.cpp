@@ -46,9 +46,15 @@ void GroundProjector::draw(RenderContext& context) {
     const glm::vec3 centre{position.x, groundHeight, position.z};
     const auto at = [&](float x, float z) { return centre + right * x + away * z; };
     const SortKey key = sortKey(context, centre);
-    const glm::vec3 corners[4] = {at(-half.x, half.y), at(half.x, half.y), at(half.x, -half.y), at(-half.x, -half.y)};
-    addWorldQuad(context, key, shown->texture, drawnWith, corners, tint().packed(),
-                 layout.applied(glm::vec4(0, 0, 1, 1)));
+    if (round) {
+        addWorldEllipse(context, key, shown->texture, drawnWith, centre, right * half.x, away * half.y, tint().packed(),
+                        layout);
+    } else {
+        const glm::vec3 corners[4] = {at(-half.x, half.y), at(half.x, half.y), at(half.x, -half.y),
+                                      at(-half.x, -half.y)};
+        addWorldQuad(context, key, shown->texture, drawnWith, corners, tint().packed(),
+                     layout.applied(glm::vec4(0, 0, 1, 1)));
+    }
     if (surround.a <= 0) {
         return;
     }

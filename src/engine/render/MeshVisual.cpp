@@ -7,18 +7,11 @@
 #include "engine/render/Repeats.h"
 #include "engine/world/Object.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <limits>
 
 namespace kelvarra::engine {
-namespace {
-
-constexpr int kDiscSegments = 48;
-
-} // namespace
 
 void MeshVisual::draw(RenderContext& context) {
     if (shape == MeshShape::None) {
@@ -68,29 +61,13 @@ void MeshVisual::drawPlane(RenderContext& context, TextureId texture, Shader dra
                  layout.applied(glm::vec4(0, 0, 1, 1)));
 }
 
-/// A fan of triangles, the picture laid over the disc's square, with a rim that fades out over a pixel so that the
-/// edge looks smooth.
+/// The picture laid over the disc's square, the rim fading out over a pixel.
 void MeshVisual::drawDisc(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
                           const TextureLayout& layout) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    const glm::vec2 centre = context.toPixels(transform().position());
-    vertices.push_back({centre, layout.applied(glm::vec2(0.5F, 0.5F)), colour});
-    for (int i = 0; i <= kDiscSegments; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDiscSegments;
-        const glm::vec2 unit{std::cos(angle), std::sin(angle)};
-        const glm::vec3 local{unit.x * size.x / 2, 0, unit.y * size.y / 2};
-        const glm::vec2 rim = context.toPixels(transform().toWorld(local));
-        const glm::vec2 outward = glm::length(rim - centre) > 1 ? glm::normalize(rim - centre) * 0.5F : glm::vec2(0);
-        const glm::vec2 uv = layout.applied(glm::vec2(0.5F + unit.x / 2, 0.5F - unit.y / 2));
-        vertices.push_back({rim - outward, uv, colour});
-        vertices.push_back({rim + outward, uv, colour & 0x00ffffffU});
-        if (i > 0) {
-            const auto at = static_cast<std::uint32_t>(2 * i - 1);
-            indices.insert(indices.end(), {0, at, at + 2, at, at + 1, at + 3, at, at + 3, at + 2});
-        }
-    }
-    addRepeating(context.list, sortKey(context, transform().position()), texture, drawnWith, vertices, indices);
+    const glm::vec3 centre = transform().position();
+    const glm::vec3 right = transform().toWorld({size.x / 2, 0, 0}) - centre;
+    const glm::vec3 top = transform().toWorld({0, 0, size.y / 2}) - centre;
+    addWorldEllipse(context, sortKey(context, centre), texture, drawnWith, centre, right, top, colour, layout);
 }
 
 std::optional<Bounds> MeshVisual::bounds() const {

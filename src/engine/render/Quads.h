@@ -25,6 +25,12 @@ const Picture* fetchPicture(RenderContext& context, const std::shared_ptr<Pictur
 void addWorldQuad(RenderContext& context, const SortKey& key, TextureId texture, Shader shader,
                   const glm::vec3 (&corners)[4], std::uint32_t colour, const glm::vec4& uv = {0, 0, 1, 1});
 
+/// Adds the level or upright ellipse `centre` + `right` × cos a + `top` × sin a, its rim fading out over a pixel so
+/// that it looks smooth. The picture lies over the ellipse's rectangle, its top toward `top`, then as `layout` lays it.
+void addWorldEllipse(RenderContext& context, const SortKey& key, TextureId texture, Shader shader,
+                     const glm::vec3& centre, const glm::vec3& right, const glm::vec3& top, std::uint32_t colour,
+                     const TextureLayout& layout = {});
+
 /// Adds a line `width` pixels wide between two points given in pixels.
 void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 to, float width, std::uint32_t colour);
 

@@ -263,8 +263,8 @@ TEST_P(WorldVisualsTest, AMaterialRepeatsAndSlidesItsPictureWithNoSeamBetweenThe
     // Across x from -1 to 1 the picture shows from a quarter in: red, blue, red, blue, red. Without the slide the
     // second to fifth would be the other colour.
     const auto expectBands = [&](float z) {
-        for (const auto& [x, wanted] : {std::pair{-0.9F, kRed}, {-0.6F, kBlue}, {-0.1F, kRed}, {0.4F, kBlue},
-                                        {0.9F, kRed}}) {
+        for (const auto& [x, wanted] :
+             {std::pair{-0.9F, kRed}, {-0.6F, kBlue}, {-0.1F, kRed}, {0.4F, kBlue}, {0.9F, kRed}}) {
             EXPECT_EQ(at(camera, {x, 0, z}), wanted) << x << ", " << z;
         }
     };
@@ -278,6 +278,10 @@ TEST_P(WorldVisualsTest, AMaterialRepeatsAndSlidesItsPictureWithNoSeamBetweenThe
     runFrames();
     EXPECT_EQ(at(camera, {-0.9F, 0, 0}), kBlue) << "slid a quarter more";
     EXPECT_EQ(at(camera, {-0.35F, 0, 0}), kRed);
+    projector.round = true;
+    runFrames();
+    EXPECT_EQ(at(camera, {-0.9F, 0, 0}), kBlue) << "within the ellipse";
+    EXPECT_EQ(at(camera, {-0.9F, 0, 0.4F}), kBlack) << "in the rectangle's corner";
 }
 
 TEST_P(WorldVisualsTest, AVisualsOwnMaterialLeavesTheSharedOneAlone) {
@@ -295,8 +299,8 @@ TEST_P(WorldVisualsTest, AVisualsOwnMaterialLeavesTheSharedOneAlone) {
     second.ownMaterial().pictureLayout.scale = {2, 1};
     EXPECT_EQ(&second.ownMaterial(), second.material.get()) << "made once";
     runFrames();
-    for (const auto& [x, once, twice] : {std::tuple{-1.5F, kRed, kRed}, {-0.5F, kRed, kBlue}, {0.5F, kBlue, kRed},
-                                         {1.5F, kBlue, kBlue}}) {
+    for (const auto& [x, once, twice] :
+         {std::tuple{-1.5F, kRed, kRed}, {-0.5F, kRed, kBlue}, {0.5F, kBlue, kRed}, {1.5F, kBlue, kBlue}}) {
         EXPECT_EQ(at(camera, {x, 0, 1}), once) << x;
         EXPECT_EQ(at(camera, {x, 0, -1}), twice) << x;
     }
