@@ -75,8 +75,11 @@ TEST_F(EffectScriptsTest, TheThreeBodyBallHidesOnTheGroundAndReturnsAboveHalfASe
 }
 
 TEST_F(EffectScriptsTest, FlowingGroundSlidesItsPictureByTheFractionOfScaledTimeTimesItsSpeed) {
-    for (const auto& [seconds, speed, slid] : {std::tuple{0.0, 1.0F, 0.0F}, {2.5, 0.3F, 0.75F}, {2.5, 0.4F, 0.0F},
-                                               {10.0, -0.25F, 0.5F}, {100000.25, 1.0F, 0.25F}}) {
+    for (const auto& [seconds, speed, slid] : {std::tuple{0.0, 1.0F, 0.0F},
+                                               {2.5, 0.3F, 0.75F},
+                                               {2.5, 0.4F, 0.0F},
+                                               {10.0, -0.25F, 0.5F},
+                                               {100000.25, 1.0F, 0.25F}}) {
         EXPECT_NEAR(LinearDistort::slid(seconds, speed), slid, 1e-5) << seconds << " s at " << speed;
     }
     const auto material = std::make_shared<engine::Material>();

@@ -113,13 +113,13 @@ void LineVisual::draw(RenderContext& context) {
     const Picture* const texture =
         fetchPicture(context, shown, std::max(widest, total / repeats * context.pixelsPerUnit), drawnWith);
     if (!shown || texture != nullptr) {
-        addRepeating(context.list, key, texture != nullptr ? texture->texture : 0, drawnWith,
-                     laidOut(vertices, layout), indices);
+        addRepeating(context.list, key, texture != nullptr ? texture->texture : 0, drawnWith, laidOut(vertices, layout),
+                     indices);
     }
     if (material && material->noise) {
         if (const Picture* const noise = fetchPicture(context, material->noise, widest * 4, Shader::Additive)) {
-            addRepeating(context.list, key, noise->texture, Shader::Additive,
-                         laidOut(vertices, material->noiseLayout), indices);
+            addRepeating(context.list, key, noise->texture, Shader::Additive, laidOut(vertices, material->noiseLayout),
+                         indices);
         }
     }
 }

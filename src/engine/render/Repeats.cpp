@@ -47,7 +47,8 @@ Vertex crossing(const Vertex& a, const Vertex& b, int axis, float seam) {
     const Vertex& from = comesFirst(a, b) ? a : b;
     const Vertex& to = comesFirst(a, b) ? b : a;
     const float t = (seam - from.uv[axis]) / (to.uv[axis] - from.uv[axis]);
-    Vertex cut{glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), mixColour(from.color, to.color, t)};
+    Vertex cut{glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
+               mixColour(from.color, to.color, t)};
     cut.uv[axis] = seam;
     return cut;
 }
@@ -55,7 +56,9 @@ Vertex crossing(const Vertex& a, const Vertex& b, int axis, float seam) {
 /// Keeps the part of `shape` on one side of the seam: at or past it when `beyond`, else at or before it.
 Polygon clipped(const Polygon& shape, int axis, float seam, bool beyond) {
     Polygon kept;
-    const auto inside = [&](const Vertex& vertex) { return beyond ? vertex.uv[axis] >= seam : vertex.uv[axis] <= seam; };
+    const auto inside = [&](const Vertex& vertex) {
+        return beyond ? vertex.uv[axis] >= seam : vertex.uv[axis] <= seam;
+    };
     for (std::size_t i = 0; i < shape.count; ++i) {
         const Vertex& a = shape.corners[i];
         const Vertex& b = shape.corners[(i + 1) % shape.count];
