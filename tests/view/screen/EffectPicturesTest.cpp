@@ -100,24 +100,30 @@ TEST_F(EffectPicturesTest, WildfireEmbersFlowOverTheScorchedGround) {
     effect->component<ModifyBase>().SetSize(1.5F);
     effect->component<AnimationPlay>().Play();
     runFrames(30, 0.02F);
+    savePicture("effect-wildfire");
+    EXPECT_GT(drawnShare(), 0.05);
+
+    // The ground alone, without the flames that rise over it.
+    for (engine::Object* const part : effect->at("View").children()) {
+        part->setActive(part->name() == "Ground");
+    }
     const auto& embers = effect->at("View/Ground/Embers").component<engine::GroundProjector>();
     ASSERT_TRUE(embers.material);
+    runFrames(1, 0.02F);
     const glm::vec2 before = embers.material->pictureLayout.offset;
-    EXPECT_GT(before.y, 0) << "flowing";
-    savePicture("effect-wildfire");
     const engine::Image first = frame();
     runFrames(10, 0.02F);
-    savePicture("effect-wildfire-later");
+    savePicture("effect-wildfire-ground");
     EXPECT_NEAR(embers.material->pictureLayout.offset.y - before.y, 0.3F * 0.2F, 1e-3);
-    // The embers moved on; the ground below them stays where it was.
     const engine::Image second = frame();
     const glm::ivec2 middle = m_size / 2;
     int changed = 0;
-    for (int x = middle.x - 40; x < middle.x + 40; x += 4) {
+    for (int x = middle.x - 60; x < middle.x + 60; x += 3) {
         changed += pixelIn(first, {x, middle.y}) != pixelIn(second, {x, middle.y}) ? 1 : 0;
     }
-    EXPECT_GT(changed, 3);
-    EXPECT_GT(drawnShare(), 0.05);
+    EXPECT_GT(changed, 8) << "the embers moved on";
+    EXPECT_EQ(pixelIn(first, {middle.x, middle.y + 150}), pixelIn(second, {middle.x, middle.y + 150}))
+        << "beyond the ground nothing moves";
 }
 
 TEST_F(EffectPicturesTest, EarthSpikesBurstWhenTheirSkillStrikes) {
