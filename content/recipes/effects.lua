@@ -16,8 +16,43 @@ end
 for name, color in pairs {arrow = WHITE, heart = ROSE, spikes = DUST, meteor = FIRE} do
     files[p.PICTURES .. name .. ".svg"] = svg.picture(84, 84, svg.outlined(svg.use("emblems", name, {sign = color})))
 end
+-- One pulse of a beam, repeated along it: a glowing sleeve and a core that swells in the middle.
 files[p.PICTURES .. "beam.svg"] = svg.picture(40, 20,
-    '<rect x="-22" y="-9" width="44" height="18" fill="#fff" opacity="0.35"/><rect x="-22" y="-4" width="44" height="8" fill="#fff"/>')
+    '<defs><linearGradient id="pulse"><stop offset="0" stop-color="#fff" stop-opacity="0.55"/>' ..
+    '<stop offset="0.5" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0.55"/></linearGradient></defs>' ..
+    '<rect x="-22" y="-9" width="44" height="18" fill="#fff" opacity="0.3"/>' ..
+    '<rect x="-22" y="-4" width="44" height="8" fill="url(#pulse)"/><ellipse rx="12" ry="5.5" fill="#fff" opacity="0.6"/>')
+
+--- Glowing streaks that meet themselves across every edge, so that the picture repeats and flows without a seam.
+local function flowingStreaks(size, count, colors, seed)
+    local random = util.random(seed)
+    local defs, body = {}, {}
+    for index, color in ipairs(colors) do
+        table.insert(defs, ('<radialGradient id="g%d"><stop offset="0" stop-color="%s"/>' ..
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'):format(index, color, color))
+    end
+    for _ = 1, count do
+        local x, y = random(0, size), random(0, size)
+        local rx, ry = random(0.07, 0.18) * size, random(0.025, 0.06) * size
+        local fill = 1 + math.floor(random(0, #colors))
+        for dx = -1, 1 do
+            for dy = -1, 1 do
+                table.insert(body, ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="url(#g%d)"/>')
+                    :format(x + dx * size, y + dy * size, rx, ry, fill))
+            end
+        end
+    end
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><defs>%s</defs>%s</svg>')
+        :format(size, size, table.concat(defs), table.concat(body))
+end
+
+files[p.PICTURES .. "embers.svg"] = flowingStreaks(200, 30, {FIRE, GOLD, "#ff4a26"}, 14)
+files[p.PICTURES .. "scorch.svg"] = svg.picture(200, 200,
+    '<defs><radialGradient id="s"><stop offset="0" stop-color="#2a1208" stop-opacity="0.6"/>' ..
+    '<stop offset="0.7" stop-color="#3a160a" stop-opacity="0.45"/><stop offset="1" stop-color="#3a160a" stop-opacity="0"/>' ..
+    '</radialGradient></defs><circle r="100" fill="url(#s)"/>')
+-- Twice across and down on the burning ground, flowing away from the viewer and a little aside.
+files["Res/Materials/Wildfire.mat"] = {shader = "Additive", color = "#ffffffc0", picture = p.PICTURES .. "embers.png", scale = {2, 2}}
 
 local function picture(name)
     return p.PICTURES .. name .. ".png"
@@ -78,7 +113,7 @@ local function beam(name, color)
         name = "Beam", layer = 15,
         components = {
             LineVisual = {picture = picture "beam", color = color, startWidth = 0.14, endWidth = 0.2, sortingLayer = "Overlay"},
-            LaserBeam = {HitEffect = "&Sparks", Circles = {"&Trail"}, speed = 0.5, maxDistance = 4},
+            LaserBeam = {HitEffect = "&Sparks", Circles = {"&Trail"}, speed = 0.5, maxDistance = 4, MainTextureLength = 1.5},
         },
         children = {p.sparks(color, 0.4, {loop = true, duration = 0.2, burst = 3}), p.trail(color, 0.22)},
     }}})
@@ -139,6 +174,16 @@ local function blast(color, shape, delay)
     end
 end
 
+--- Scorched ground of `radius`, with embers flowing over it.
+local function burningGround(radius)
+    local ground = {orthographicSize = radius, sizeFromScale = true, round = true}
+    return {name = "Ground", layer = 15, components = {GroundProjector = util.merge(ground, {picture = picture "scorch"})},
+        children = {{name = "Embers", layer = 15, components = {
+            GroundProjector = util.merge(ground, {orthographicSize = radius * 0.9, material = "Res/Materials/Wildfire.mat", sortingOrder = 1}),
+            LinearDistort = {XSpeed = 0.08, YSpeed = 0.3},
+        }}}}
+end
+
 local function scaledAsAWhole(radius)
     return {JSCModify = {listTransform = {"&View"}, listPlaybackSpeed = {"&View"}, Scale = 1 / radius}}
 end
@@ -168,7 +213,7 @@ spell("RS", function(radius)
     local flames = {picture = "tongue", duration = 3.4, startSize = {0.5, 0.9}, startSpeed = {0.4, 1.2}}
     local cores = p.rise(GOLD, radius, util.merge(flames, {startSize = {0.3, 0.5}, rate = 25}))
     cores.name = "Cores"
-    return {p.runes(FIRE, radius, {lifetime = 3.9, picture = "wave"}), p.rise(FIRE, radius, flames), cores}
+    return {burningGround(radius), p.runes(FIRE, radius, {lifetime = 3.9, picture = "wave"}), p.rise(FIRE, radius, flames), cores}
 end)
 spell("LL", function(radius)
     local late = {delay = 0.25}

@@ -12,6 +12,7 @@
 #include "view/effects/AnimationReload.h"
 #include "view/effects/EffectScripts.h"
 #include "view/effects/JSCModify.h"
+#include "view/effects/LinearDistort.h"
 #include "view/effects/PictureHolder.h"
 #include "view/effects/PoisonRingController.h"
 #include "view/effects/SanTiCollision.h"
@@ -104,6 +105,9 @@ void declarePointerTypes() {
 void declareEffectScriptTypes() {
     using engine::declareComponent;
     declareComponent<SanTiCollision>("SanTiCollision");
+    declareComponent<LinearDistort>("LinearDistort")
+        .field("XSpeed", &LinearDistort::XSpeed)
+        .field("YSpeed", &LinearDistort::YSpeed);
     declareComponent<PictureHolder>("PictureHolder").field("pictures", &PictureHolder::pictures);
     declareComponent<DDLHScript>("DDLHScript")
         .field("attackPS", &DDLHScript::attackPS)

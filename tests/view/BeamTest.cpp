@@ -1,4 +1,5 @@
 #include "engine/render/LineVisual.h"
+#include "engine/render/Material.h"
 #include "support/EngineTest.h"
 #include "view/Matchers.h"
 #include "view/Units.h"
@@ -42,11 +43,28 @@ TEST_F(BeamTest, ABeamBeyondItsReachHidesUntilItIsAimedAgain) {
     ASSERT_EQ(line.points.size(), 2U);
     EXPECT_THAT(line.points[1], IsNear(glm::vec3(3, 0, 0)));
     EXPECT_NEAR(m_beam->Length.x, 3, 1e-4);
+    EXPECT_NEAR(m_beam->Length.z, 3, 1e-4);
     EXPECT_TRUE(m_beam->Effects[0]->playing());
 
     near.m_bKilled = true;
     runFrames(1);
     EXPECT_FALSE(m_beamObject.active());
+}
+
+TEST_F(BeamTest, ABeamRepeatsItsPictureAndNoiseAlongItsLengthInAMaterialOfItsOwn) {
+    const auto shared = std::make_shared<engine::Material>();
+    auto& line = m_beamObject.component<engine::LineVisual>();
+    line.material = shared;
+    m_beam->MainTextureLength = 2;
+    m_beam->NoiseTextureLength = 0.5F;
+    m_beam->aim(nullptr, m_units.unit(2, 3, 0, 0), 5);
+    runFrames(1);
+    EXPECT_EQ(line.material->pictureLayout.scale, glm::vec2(1, 1)) << "the length is taken a frame later";
+    runFrames(1);
+    ASSERT_NE(line.material, shared);
+    EXPECT_THAT(line.material->pictureLayout.scale, IsNear(glm::vec2(6, 1)));
+    EXPECT_THAT(line.material->noiseLayout.scale, IsNear(glm::vec2(1.5F, 1)));
+    EXPECT_EQ(shared->pictureLayout.scale, glm::vec2(1, 1));
 }
 
 TEST_F(BeamTest, ATetherRedrawsItsLineBetweenItsEndsAtItsInterval) {

@@ -3,11 +3,14 @@
 #include "app/services/SimpleLoader.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/GroundProjector.h"
+#include "engine/render/Material.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonVisual.h"
 #include "view/Layers.h"
 #include "view/Matchers.h"
 #include "view/ViewTest.h"
+#include "view/effects/LinearDistort.h"
 #include "view/effects/SanTiCollision.h"
 
 namespace kelvarra {
@@ -69,6 +72,35 @@ TEST_F(EffectScriptsTest, TheThreeBodyBallHidesOnTheGroundAndReturnsAboveHalfASe
     EXPECT_EQ(ball.layer(), layers::kUnits);
     EXPECT_THAT(ball.transform().localPosition(), IsNear(glm::vec3(0, SanTiCollision::kRestHeight, 0)));
     EXPECT_TRUE(collision.rb);
+}
+
+TEST_F(EffectScriptsTest, FlowingGroundSlidesItsPictureByTheFractionOfScaledTimeTimesItsSpeed) {
+    for (const auto& [seconds, speed, slid] : {std::tuple{0.0, 1.0F, 0.0F},
+                                               {2.5, 0.3F, 0.75F},
+                                               {2.5, 0.4F, 0.0F},
+                                               {10.0, -0.25F, 0.5F},
+                                               {100000.25, 1.0F, 0.25F}}) {
+        EXPECT_NEAR(LinearDistort::slid(seconds, speed), slid, 1e-5) << seconds << " s at " << speed;
+    }
+    const auto material = std::make_shared<engine::Material>();
+    engine::Object& ground = engine::Object::create("flow");
+    ground.addComponent<engine::GroundProjector>().material = material;
+    auto& flow = ground.addComponent<LinearDistort>();
+    flow.XSpeed = 0.3F;
+    flow.YSpeed = -0.25F;
+    EXPECT_EQ(flow.Material, material);
+    engine::Object::create("still").addComponent<LinearDistort>().XSpeed = 1;
+
+    runFrames(25, 0.1F);
+    const auto now = static_cast<float>(engine::frameTime().now());
+    EXPECT_NEAR(now, 2.5F, 1e-4);
+    EXPECT_NEAR(material->pictureLayout.offset.x, 0.75F, 1e-4);
+    EXPECT_NEAR(material->pictureLayout.offset.y, 0.375F, 1e-4);
+    engine::frameTime().setScale(0.5F);
+    runFrames(11, 0.1F);
+    EXPECT_NEAR(material->pictureLayout.offset.x, LinearDistort::slid(engine::frameTime().now(), 0.3F), 1e-5);
+    EXPECT_LT(engine::frameTime().now(), 3.2) << "scaled time";
+    EXPECT_EQ(material->pictureLayout.scale, glm::vec2(1, 1));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/render/Quads.h"
+#include "engine/render/Repeats.h"
 #include "engine/world/Object.h"
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvarra::engine {
@@ -28,8 +30,10 @@ glm::vec2 GroundProjector::halfSize() const {
 void GroundProjector::draw(RenderContext& context) {
     const glm::vec2 half = halfSize();
     const Shader drawnWith = effectiveShader();
+    const TextureLayout layout = pictureLayoutOf(*this);
+    const float repeats = std::clamp(std::abs(layout.scale.x), 1e-3F, static_cast<float>(kMostRepeats));
     const Picture* const shown =
-        fetchPicture(context, pictureOf(*this, picture), 2 * half.x * context.pixelsPerUnit, drawnWith);
+        fetchPicture(context, pictureOf(*this, picture), 2 * half.x / repeats * context.pixelsPerUnit, drawnWith);
     if (shown == nullptr) {
         return;
     }
@@ -42,8 +46,15 @@ void GroundProjector::draw(RenderContext& context) {
     const glm::vec3 centre{position.x, groundHeight, position.z};
     const auto at = [&](float x, float z) { return centre + right * x + away * z; };
     const SortKey key = sortKey(context, centre);
-    const glm::vec3 corners[4] = {at(-half.x, half.y), at(half.x, half.y), at(half.x, -half.y), at(-half.x, -half.y)};
-    addWorldQuad(context, key, shown->texture, drawnWith, corners, tint().packed());
+    if (round) {
+        addWorldEllipse(context, key, shown->texture, drawnWith, centre, right * half.x, away * half.y, tint().packed(),
+                        layout);
+    } else {
+        const glm::vec3 corners[4] = {at(-half.x, half.y), at(half.x, half.y), at(half.x, -half.y),
+                                      at(-half.x, -half.y)};
+        addWorldQuad(context, key, shown->texture, drawnWith, corners, tint().packed(),
+                     layout.applied(glm::vec4(0, 0, 1, 1)));
+    }
     if (surround.a <= 0) {
         return;
     }

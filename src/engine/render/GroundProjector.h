@@ -9,7 +9,8 @@ namespace kelvarra::engine {
 class PictureAsset;
 
 /// Lays its picture on the level ground below its object, turned with the object about the vertical, the picture's
-/// top away from the viewer; drawn in `GroundLayer`. All ground outside the picture may take the `surround` colour.
+/// top away from the viewer, as its material lays it; drawn in `GroundLayer`. All ground outside the picture may take
+/// the `surround` colour.
 class GroundProjector final : public Visual {
 public:
     GroundProjector();
@@ -23,7 +24,9 @@ public:
     float groundHeight = 0;
     /// Multiplies the size by the object's x scale.
     bool sizeFromScale = false;
-    /// Clear: the ground around stays as it is.
+    /// Lays only the ellipse inside the covered rectangle, as a round mark on the ground does.
+    bool round = false;
+    /// Clear: the ground around stays as it is. It frames the rectangle, round or not.
     Color surround = Color::clear();
 
     void draw(RenderContext& context) override;

@@ -4,10 +4,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Quads.h"
+#include "engine/render/Repeats.h"
 #include "engine/world/Object.h"
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvarra::engine {
@@ -38,6 +40,13 @@ std::vector<glm::vec2> bandOffsets(const std::vector<glm::vec2>& pixels) {
         offsets[i] = mitre / cosine;
     }
     return offsets;
+}
+
+std::vector<Vertex> laidOut(std::vector<Vertex> vertices, const TextureLayout& layout) {
+    for (Vertex& vertex : vertices) {
+        vertex.uv = layout.applied(vertex.uv);
+    }
+    return vertices;
 }
 
 } // namespace
@@ -99,14 +108,18 @@ void LineVisual::draw(RenderContext& context) {
     const float widest = std::max(startWidth, endWidth) * context.pixelsPerUnit;
     const Shader drawnWith = effectiveShader();
     const std::shared_ptr<PictureAsset> shown = pictureOf(*this, picture);
+    const TextureLayout layout = pictureLayoutOf(*this);
+    const float repeats = std::clamp(std::abs(layout.scale.x), 1e-3F, static_cast<float>(kMostRepeats));
     const Picture* const texture =
-        fetchPicture(context, shown, std::max(widest, total * context.pixelsPerUnit), drawnWith);
+        fetchPicture(context, shown, std::max(widest, total / repeats * context.pixelsPerUnit), drawnWith);
     if (!shown || texture != nullptr) {
-        context.list.add(key, texture != nullptr ? texture->texture : 0, drawnWith, vertices, indices);
+        addRepeating(context.list, key, texture != nullptr ? texture->texture : 0, drawnWith, laidOut(vertices, layout),
+                     indices);
     }
     if (material && material->noise) {
         if (const Picture* const noise = fetchPicture(context, material->noise, widest * 4, Shader::Additive)) {
-            context.list.add(key, noise->texture, Shader::Additive, vertices, indices);
+            addRepeating(context.list, key, noise->texture, Shader::Additive, laidOut(vertices, material->noiseLayout),
+                         indices);
         }
     }
 }

@@ -12,7 +12,8 @@ namespace kelvarra::engine {
 class PictureAsset;
 
 /// A band through world points that always faces the camera, its width going from `startWidth` to `endWidth`; its
-/// picture runs along it. A material's noise is added over it.
+/// picture runs along it once, or as its material lays it. A material's noise is added over it, laid as the material
+/// says.
 class LineVisual final : public Visual {
 public:
     std::vector<glm::vec3> points;

@@ -28,7 +28,22 @@ std::shared_ptr<PictureAsset> pictureAt(const Value* path) {
     return fromValue<std::shared_ptr<PictureAsset>>(Engine::current().assets().resolve(fromValue<std::string>(*path)));
 }
 
+void readLayout(const Value::Record& json, const char* scale, const char* offset, TextureLayout& layout) {
+    if (const Value* found = json.find(scale)) {
+        layout.scale = fromValue<glm::vec2>(*found);
+    }
+    if (const Value* found = json.find(offset)) {
+        layout.offset = fromValue<glm::vec2>(*found);
+    }
+}
+
 } // namespace
+
+glm::vec4 TextureLayout::applied(const glm::vec4& rect) const {
+    const glm::vec2 from = applied(glm::vec2(rect.x, rect.y));
+    const glm::vec2 to = applied(glm::vec2(rect.z, rect.w));
+    return {from, to};
+}
 
 /// Letter case aside; a name with folders goes by its last step, so "Effects/Additive" is additive.
 std::optional<Shader> shaderNamed(std::string_view name) {
@@ -74,6 +89,8 @@ std::shared_ptr<Material> Material::decode(const PackageContent& content) {
     }
     material->picture = pictureAt(json->find("picture"));
     material->noise = pictureAt(json->find("noise"));
+    readLayout(*json, "scale", "offset", material->pictureLayout);
+    readLayout(*json, "noiseScale", "noiseOffset", material->noiseLayout);
     return material;
 }
 

@@ -4,21 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Quads.h"
+#include "engine/render/Repeats.h"
 #include "engine/world/Object.h"
 
-#include <glm/geometric.hpp>
-
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <limits>
 
 namespace kelvarra::engine {
-namespace {
-
-constexpr int kDiscSegments = 48;
-/// No sheet is cut into more repeats than this on a side; beyond it the picture stretches over the rest.
-constexpr int kMostRepeats = 64;
-
-} // namespace
 
 void MeshVisual::draw(RenderContext& context) {
     if (shape == MeshShape::None) {
@@ -26,71 +19,55 @@ void MeshVisual::draw(RenderContext& context) {
     }
     const glm::vec3 scale = transform().scale();
     const float across = size.x * std::abs(scale.x);
-    const float repeats = tile > 0 ? size.x / tile : 1;
+    const TextureLayout layout = pictureLayoutOf(*this);
+    const glm::vec2 repeats = (tile > 0 ? size / tile : glm::vec2(1)) * layout.scale;
+    const float shownRepeats = std::clamp(std::abs(repeats.x), 1e-3F, static_cast<float>(kMostRepeats));
     const Shader drawnWith = effectiveShader();
     const std::shared_ptr<PictureAsset> shown = pictureOf(*this, picture);
-    const Picture* const texture = fetchPicture(context, shown, across / repeats * context.pixelsPerUnit, drawnWith);
+    const Picture* const texture =
+        fetchPicture(context, shown, across / shownRepeats * context.pixelsPerUnit, drawnWith);
     if (shown && texture == nullptr) {
         return;
     }
     const TextureId id = texture != nullptr ? texture->texture : 0;
     const std::uint32_t colour = tint().packed();
-    if (shape == MeshShape::Plane) {
-        drawPlane(context, id, drawnWith, colour, tile > 0);
-    } else {
-        drawDisc(context, id, drawnWith, colour);
-    }
+    // The sheet's texture positions before its material lays the picture: one repeat every `tile` units.
+    const TextureLayout laid{repeats, layout.offset};
+    drawShape(context, id, drawnWith, colour, laid);
     if (const Picture* const light =
             fetchPicture(context, lightmap, across * context.pixelsPerUnit, Shader::Multiply)) {
-        if (shape == MeshShape::Plane) {
-            drawPlane(context, light->texture, Shader::Multiply, 0xffffffffU, false);
-        } else {
-            drawDisc(context, light->texture, Shader::Multiply, 0xffffffffU);
-        }
+        drawShape(context, light->texture, Shader::Multiply, 0xffffffffU, TextureLayout{});
     }
 }
 
-/// Cut into tiles, since a texture is never repeated by the device: every tile shows its part of the picture.
+void MeshVisual::drawShape(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
+                           const TextureLayout& layout) {
+    if (shape == MeshShape::Plane) {
+        drawPlane(context, texture, drawnWith, colour, layout);
+    } else {
+        drawDisc(context, texture, drawnWith, colour, layout);
+    }
+}
+
+/// One quad; where the picture repeats, the draw list cuts it into tiles.
 void MeshVisual::drawPlane(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
-                           bool tiled) {
-    const SortKey key = sortKey(context, transform().position());
+                           const TextureLayout& layout) {
     const glm::vec2 half = size / 2.0F;
-    const glm::vec2 step = tiled ? glm::max(glm::vec2(tile), size / static_cast<float>(kMostRepeats)) : size;
-    for (float x = -half.x; x < half.x - 1e-4F; x += step.x) {
-        const float right = std::min(x + step.x, half.x);
-        for (float z = half.y; z > -half.y + 1e-4F; z -= step.y) {
-            const float near = std::max(z - step.y, -half.y);
-            // The picture's top lies away from the viewer, at larger z.
-            const glm::vec3 corners[4] = {transform().toWorld({x, 0, z}), transform().toWorld({right, 0, z}),
-                                          transform().toWorld({right, 0, near}), transform().toWorld({x, 0, near})};
-            const glm::vec4 uv{0, 0, (right - x) / step.x, (z - near) / step.y};
-            addWorldQuad(context, key, texture, drawnWith, corners, colour, uv);
-        }
-    }
+    // The picture's top lies away from the viewer, at larger z.
+    const glm::vec3 corners[4] = {transform().toWorld({-half.x, 0, half.y}), transform().toWorld({half.x, 0, half.y}),
+                                  transform().toWorld({half.x, 0, -half.y}),
+                                  transform().toWorld({-half.x, 0, -half.y})};
+    addWorldQuad(context, sortKey(context, transform().position()), texture, drawnWith, corners, colour,
+                 layout.applied(glm::vec4(0, 0, 1, 1)));
 }
 
-/// A fan of triangles, the picture stretched over the disc's square, with a rim that fades out over a pixel so that
-/// the edge looks smooth.
-void MeshVisual::drawDisc(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    const glm::vec2 centre = context.toPixels(transform().position());
-    vertices.push_back({centre, {0.5F, 0.5F}, colour});
-    for (int i = 0; i <= kDiscSegments; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDiscSegments;
-        const glm::vec2 unit{std::cos(angle), std::sin(angle)};
-        const glm::vec3 local{unit.x * size.x / 2, 0, unit.y * size.y / 2};
-        const glm::vec2 rim = context.toPixels(transform().toWorld(local));
-        const glm::vec2 outward = glm::length(rim - centre) > 1 ? glm::normalize(rim - centre) * 0.5F : glm::vec2(0);
-        const glm::vec2 uv{0.5F + unit.x / 2, 0.5F - unit.y / 2};
-        vertices.push_back({rim - outward, uv, colour});
-        vertices.push_back({rim + outward, uv, colour & 0x00ffffffU});
-        if (i > 0) {
-            const auto at = static_cast<std::uint32_t>(2 * i - 1);
-            indices.insert(indices.end(), {0, at, at + 2, at, at + 1, at + 3, at, at + 3, at + 2});
-        }
-    }
-    context.list.add(sortKey(context, transform().position()), texture, drawnWith, vertices, indices);
+/// The picture laid over the disc's square, the rim fading out over a pixel.
+void MeshVisual::drawDisc(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
+                          const TextureLayout& layout) {
+    const glm::vec3 centre = transform().position();
+    const glm::vec3 right = transform().toWorld({size.x / 2, 0, 0}) - centre;
+    const glm::vec3 top = transform().toWorld({0, 0, size.y / 2}) - centre;
+    addWorldEllipse(context, sortKey(context, centre), texture, drawnWith, centre, right, top, colour, layout);
 }
 
 std::optional<Bounds> MeshVisual::bounds() const {

@@ -11,11 +11,12 @@
 namespace kelvarra::engine {
 
 class PictureAsset;
+struct TextureLayout;
 
 enum class MeshShape : std::uint8_t { None, Plane, Disc };
 
 /// A level sheet in its object's x-z plane, centred on it: a rectangle or an ellipse of `size`, showing its picture
-/// stretched or repeated every `tile` units.
+/// stretched or repeated every `tile` units, and then as its material lays it.
 class MeshVisual final : public Visual {
 public:
     MeshShape shape = MeshShape::None;
@@ -30,8 +31,12 @@ public:
     std::optional<Bounds> bounds() const override;
 
 private:
-    void drawPlane(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour, bool tiled);
-    void drawDisc(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour);
+    void drawShape(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
+                   const TextureLayout& layout);
+    void drawPlane(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
+                   const TextureLayout& layout);
+    void drawDisc(RenderContext& context, TextureId texture, Shader drawnWith, std::uint32_t colour,
+                  const TextureLayout& layout);
 };
 
 /// A mesh's saved lighting: a picture for near and one for far.

@@ -3,16 +3,24 @@
 #include "engine/render/Material.h"
 #include "engine/render/PictureAsset.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Repeats.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace kelvarra::engine {
 
 std::shared_ptr<PictureAsset> pictureOf(const Visual& visual, const std::shared_ptr<PictureAsset>& own) {
     return visual.material && visual.material->picture ? visual.material->picture : own;
+}
+
+TextureLayout pictureLayoutOf(const Visual& visual) {
+    return visual.material ? visual.material->pictureLayout : TextureLayout{};
 }
 
 const Picture* fetchPicture(RenderContext& context, const std::shared_ptr<PictureAsset>& asset, float pixelsWide,
@@ -26,7 +34,32 @@ void addWorldQuad(RenderContext& context, const SortKey& key, TextureId texture,
                                 {context.toPixels(corners[1]), {uv.z, uv.y}, colour},
                                 {context.toPixels(corners[2]), {uv.z, uv.w}, colour},
                                 {context.toPixels(corners[3]), {uv.x, uv.w}, colour}};
-    context.list.addQuad(key, texture, shader, vertices);
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    addRepeating(context.list, key, texture, shader, vertices, kQuad);
+}
+
+void addWorldEllipse(RenderContext& context, const SortKey& key, TextureId texture, Shader shader,
+                     const glm::vec3& centre, const glm::vec3& right, const glm::vec3& top, std::uint32_t colour,
+                     const TextureLayout& layout) {
+    constexpr int kSegments = 48;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const glm::vec2 middle = context.toPixels(centre);
+    vertices.push_back({middle, layout.applied(glm::vec2(0.5F, 0.5F)), colour});
+    for (int i = 0; i <= kSegments; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+        const glm::vec2 unit{std::cos(angle), std::sin(angle)};
+        const glm::vec2 rim = context.toPixels(centre + right * unit.x + top * unit.y);
+        const glm::vec2 outward = glm::length(rim - middle) > 1 ? glm::normalize(rim - middle) * 0.5F : glm::vec2(0);
+        const glm::vec2 uv = layout.applied(glm::vec2(0.5F + unit.x / 2, 0.5F - unit.y / 2));
+        vertices.push_back({rim - outward, uv, colour});
+        vertices.push_back({rim + outward, uv, colour & 0x00ffffffU});
+        if (i > 0) {
+            const auto at = static_cast<std::uint32_t>(2 * i - 1);
+            indices.insert(indices.end(), {0, at, at + 2, at, at + 1, at + 3, at, at + 3, at + 2});
+        }
+    }
+    addRepeating(context.list, key, texture, shader, vertices, indices);
 }
 
 void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 to, float width, std::uint32_t colour) {

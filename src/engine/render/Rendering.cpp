@@ -94,6 +94,7 @@ void declareWorldVisuals() {
         .field("aspectRatio", &GroundProjector::aspectRatio)
         .field("groundHeight", &GroundProjector::groundHeight)
         .field("sizeFromScale", &GroundProjector::sizeFromScale)
+        .field("round", &GroundProjector::round)
         .field("surround", &GroundProjector::surround);
     declareComponent<Sunlight>("Sunlight").field("shadowStrength", &Sunlight::shadowStrength);
     declare<LightmapPictures>("LightmapPictures")

@@ -70,4 +70,18 @@ Shader Visual::effectiveShader() const {
     return material ? material->shader : shader;
 }
 
+Material& Visual::ownMaterial() {
+    if (!m_ownMaterial || material != m_ownMaterial) {
+        if (material) {
+            m_ownMaterial = std::make_shared<Material>(*material);
+        } else {
+            m_ownMaterial = std::make_shared<Material>();
+            m_ownMaterial->shader = shader;
+            m_ownMaterial->shaderName = shaderName(shader);
+        }
+        material = m_ownMaterial;
+    }
+    return *m_ownMaterial;
+}
+
 } // namespace kelvarra::engine

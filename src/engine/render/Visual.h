@@ -70,6 +70,9 @@ public:
     /// The colour to draw with: the visual's, times its material's (or the override).
     Color tint() const;
     Shader effectiveShader() const;
+    /// The material of this visual alone, which it draws with from now on: on the first call a copy of the shared one,
+    /// or without one a material that draws as the visual does. Changing it leaves the shared material alone.
+    Material& ownMaterial();
 
     /// In view of some camera in the last frame drawn.
     bool visible() const { return m_visible; }
@@ -80,6 +83,7 @@ public:
 private:
     friend class Renderer;
 
+    std::shared_ptr<Material> m_ownMaterial;
     std::size_t m_index = 0;
     std::int64_t m_seenInFrame = -1;
     bool m_visible = false;

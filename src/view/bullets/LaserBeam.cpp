@@ -1,6 +1,7 @@
 #include "view/bullets/LaserBeam.h"
 
 #include "battle/units/BattleUnitObject.h"
+#include "engine/render/Material.h"
 #include "engine/world/Object.h"
 #include "view/bullets/DrawOrder.h"
 #include "view/bullets/HitPoint.h"
@@ -35,6 +36,12 @@ void LaserBeam::aim(BattleUnitObject* maker, BattleUnitObject& target, float att
 }
 
 void LaserBeam::OnFrame() {
+    if (Laser) {
+        // The beam's own material, since beams of one template differ in length.
+        engine::Material& look = Laser->ownMaterial();
+        look.pictureLayout.scale = {Length.x, Length.y};
+        look.noiseLayout.scale = {Length.z, Length.w};
+    }
     if (!Laser || UpdateSaver) {
         return;
     }

@@ -21,9 +21,11 @@ public:
     float HitOffset = 0;
     /// The line of its own object, found when first enabled.
     engine::Handle<engine::LineVisual> Laser;
+    /// Repeats of the picture and of the noise per unit of the beam's length.
     float MainTextureLength = 1;
     float NoiseTextureLength = 1;
-    /// How often the line's picture and noise repeat along it: x and y, z and w.
+    /// How often the line's picture repeats along and across it (x, y), and its noise (z, w): set from the beam's
+    /// length each frame, and given to the line's material in the next.
     glm::vec4 Length{1, 1, 1, 1};
     bool LaserSaver = false;
     bool UpdateSaver = false;

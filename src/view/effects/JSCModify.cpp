@@ -46,18 +46,19 @@ void JSCModify::SetSize(float size) {
     eachWithRecord(listPSCurve, m_listPSCurve, [size](Emitter& system, const engine::FloatRange& recorded) {
         system.startSize = {recorded.least * size, recorded.most * size};
     });
-    const float factor = size * Scale;
+    const float scale = Scale;
     eachWithRecord(listPSConstant, m_listPSConstant,
-                   [factor](Emitter& system, float recorded) { system.startSize = recorded * factor; });
+                   [size, scale](Emitter& system, float recorded) { system.startSize = recorded * size * scale; });
     eachWithRecord(listPSShape, m_listPSShape,
-                   [factor](Emitter& system, float recorded) { system.shapeRadius = recorded * factor; });
-    eachWithRecord(listPS3DStartSize, m_listPS3DStartSize,
-                   [factor](Emitter& system, const glm::vec3& recorded) { system.startSize3D = recorded * factor; });
-    eachWithRecord(listProjector, m_listProjector, [this, size](engine::GroundProjector& projector, float recorded) {
-        projector.orthographicSize = Scale * (recorded * size);
+                   [size, scale](Emitter& system, float recorded) { system.shapeRadius = recorded * size * scale; });
+    eachWithRecord(listPS3DStartSize, m_listPS3DStartSize, [size, scale](Emitter& system, const glm::vec3& recorded) {
+        system.startSize3D = recorded * size * scale;
     });
-    eachWithRecord(listTransform, m_listTransform, [factor](engine::Transform& target, const glm::vec3& recorded) {
-        target.setLocalScale(recorded * factor);
+    eachWithRecord(listTransform, m_listTransform, [size, scale](engine::Transform& target, const glm::vec3& recorded) {
+        target.setLocalScale(recorded * size * scale);
+    });
+    eachWithRecord(listProjector, m_listProjector, [size, scale](engine::GroundProjector& projector, float recorded) {
+        projector.orthographicSize = scale * (recorded * size);
     });
 }
 

@@ -6,7 +6,7 @@
 
 namespace kelvarra {
 
-/// Bobs its object up and down about the place where it was first enabled.
+/// Bobs its object up and down about its parent's origin: `oldPos` is zero from creation, whatever the template says.
 class FloatView : public engine::Component {
 public:
     float radian = 0;

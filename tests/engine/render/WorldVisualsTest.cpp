@@ -250,6 +250,63 @@ TEST_P(WorldVisualsTest, MaterialsShareTheirLookAndAVisualMayOverrideItsColour) 
     EXPECT_THAT(m_log.errors(), testing::ElementsAre(testing::HasSubstr("no shader \"Glass\"")));
 }
 
+TEST_P(WorldVisualsTest, AMaterialRepeatsAndSlidesItsPictureWithNoSeamBetweenTheRepeats) {
+    const Camera& camera = addTopCamera();
+    addAsset("Res/Test/laid.mat", R"({"picture": "Res/Test/halves.png", "scale": [2, 3], "offset": [0.25, 0]})");
+    auto& projector = Object::create("projector").addComponent<engine::GroundProjector>();
+    projector.transform().setEulerAngles({90, 0, 0});
+    projector.material = m_engine.assets().find<engine::Material>("Res/Test/laid.mat");
+    ASSERT_TRUE(projector.material);
+    projector.orthographicSize = 0.5F;
+    projector.aspectRatio = 2;
+    runFrames();
+    // Across x from -1 to 1 the picture shows from a quarter in: red, blue, red, blue, red. Without the slide the
+    // second to fifth would be the other colour.
+    const auto expectBands = [&](float z) {
+        for (const auto& [x, wanted] :
+             {std::pair{-0.9F, kRed}, {-0.6F, kBlue}, {-0.1F, kRed}, {0.4F, kBlue}, {0.9F, kRed}}) {
+            EXPECT_EQ(at(camera, {x, 0, z}), wanted) << x << ", " << z;
+        }
+    };
+    expectBands(0.4F);
+    // Where one repeat down meets the next.
+    expectBands(0.5F - 1.0F / 3);
+    expectBands(0.5F - 2.0F / 3);
+    EXPECT_EQ(at(camera, {0, 0, 0.6F}), kBlack);
+
+    projector.material->pictureLayout.offset.x = 0.5F;
+    runFrames();
+    EXPECT_EQ(at(camera, {-0.9F, 0, 0}), kBlue) << "slid a quarter more";
+    EXPECT_EQ(at(camera, {-0.35F, 0, 0}), kRed);
+    projector.round = true;
+    runFrames();
+    EXPECT_EQ(at(camera, {-0.9F, 0, 0}), kBlue) << "within the ellipse";
+    EXPECT_EQ(at(camera, {-0.9F, 0, 0.4F}), kBlack) << "in the rectangle's corner";
+}
+
+TEST_P(WorldVisualsTest, AVisualsOwnMaterialLeavesTheSharedOneAlone) {
+    const Camera& camera = addTopCamera();
+    addAsset("Res/Test/shared.mat", R"({"picture": "Res/Test/halves.png"})");
+    const auto shared = m_engine.assets().find<engine::Material>("Res/Test/shared.mat");
+    auto& first = Object::create("first").addComponent<engine::LineVisual>();
+    first.points = {{-2, 0, 1}, {2, 0, 1}};
+    first.startWidth = first.endWidth = 0.4F;
+    first.material = shared;
+    auto& second = Object::create("second").addComponent<engine::LineVisual>();
+    second.points = {{-2, 0, -1}, {2, 0, -1}};
+    second.startWidth = second.endWidth = 0.4F;
+    second.material = shared;
+    second.ownMaterial().pictureLayout.scale = {2, 1};
+    EXPECT_EQ(&second.ownMaterial(), second.material.get()) << "made once";
+    runFrames();
+    for (const auto& [x, once, twice] :
+         {std::tuple{-1.5F, kRed, kRed}, {-0.5F, kRed, kBlue}, {0.5F, kBlue, kRed}, {1.5F, kBlue, kBlue}}) {
+        EXPECT_EQ(at(camera, {x, 0, 1}), once) << x;
+        EXPECT_EQ(at(camera, {x, 0, -1}), twice) << x;
+    }
+    EXPECT_EQ(shared->pictureLayout.scale, glm::vec2(1, 1));
+}
+
 TEST_P(WorldVisualsTest, DebugLinesLastAFrameOrTheirTime) {
     const Camera& camera = addCamera();
     auto& debug = m_engine.service<engine::DebugDraw>();

@@ -2,6 +2,9 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundProjector.h"
+#include "engine/render/LineVisual.h"
+#include "engine/render/Material.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonVisual.h"
 #include "engine/ui/UiCanvas.h"
@@ -11,6 +14,7 @@
 #include "support/ScreenTest.h"
 #include "view/EffectTypes.h"
 #include "view/ViewStage.h"
+#include "view/bullets/LaserBeam.h"
 #include "view/bullets/ProjectileMover.h"
 #include "view/effects/EffectScripts.h"
 #include "view/effects/ModifyBase.h"
@@ -90,6 +94,38 @@ TEST_F(EffectPicturesTest, AHealingCircleDraws) {
     EXPECT_GT(drawnShare(), 0.02);
 }
 
+TEST_F(EffectPicturesTest, WildfireEmbersFlowOverTheScorchedGround) {
+    engine::Object* const effect = SimpleLoader::InstantiateObject("Prefabs/Magic/RS");
+    ASSERT_NE(effect, nullptr);
+    effect->component<ModifyBase>().SetSize(1.5F);
+    effect->component<AnimationPlay>().Play();
+    runFrames(30, 0.02F);
+    savePicture("effect-wildfire");
+    EXPECT_GT(drawnShare(), 0.05);
+
+    // The ground alone, without the flames that rise over it.
+    for (engine::Object* const part : effect->at("View").children()) {
+        part->setActive(part->name() == "Ground");
+    }
+    const auto& embers = effect->at("View/Ground/Embers").component<engine::GroundProjector>();
+    ASSERT_TRUE(embers.material);
+    runFrames(1, 0.02F);
+    const glm::vec2 before = embers.material->pictureLayout.offset;
+    const engine::Image first = frame();
+    runFrames(10, 0.02F);
+    savePicture("effect-wildfire-ground");
+    EXPECT_NEAR(embers.material->pictureLayout.offset.y - before.y, 0.3F * 0.2F, 1e-3);
+    const engine::Image second = frame();
+    const glm::ivec2 middle = m_size / 2;
+    int changed = 0;
+    for (int x = middle.x - 60; x < middle.x + 60; x += 3) {
+        changed += pixelIn(first, {x, middle.y}) != pixelIn(second, {x, middle.y}) ? 1 : 0;
+    }
+    EXPECT_GT(changed, 8) << "the embers moved on";
+    EXPECT_EQ(pixelIn(first, {middle.x, middle.y + 150}), pixelIn(second, {middle.x, middle.y + 150}))
+        << "beyond the ground nothing moves";
+}
+
 TEST_F(EffectPicturesTest, EarthSpikesBurstWhenTheirSkillStrikes) {
     engine::Object* const effect = SimpleLoader::InstantiateObject("Prefabs/Magic/DDLH");
     ASSERT_NE(effect, nullptr);
@@ -110,6 +146,21 @@ TEST_F(EffectPicturesTest, ABoltFliesWithItsTrail) {
     bolt->component<ProjectileMover>().ProjectileStart();
     runFrames(15, 0.02F);
     savePicture("effect-bolt");
+    EXPECT_GT(drawnShare(), 0.002);
+}
+
+TEST_F(EffectPicturesTest, ABeamRepeatsItsPulseAlongItsLength) {
+    engine::Object* const root = SimpleLoader::InstantiateObject("Prefabs/Bullets/bantizan_attack");
+    ASSERT_NE(root, nullptr);
+    root->transform().setPosition({-1.5F, 0.6F, 0});
+    auto& beam = root->at("Beam").component<LaserBeam>();
+    beam.AttackDistance = 10;
+    beam.hitPoint = {1.5F, 0.6F, 0};
+    runFrames(5, 0.02F);
+    savePicture("effect-beam");
+    const auto& line = root->at("Beam").component<engine::LineVisual>();
+    ASSERT_TRUE(line.material);
+    EXPECT_NEAR(line.material->pictureLayout.scale.x, 3 * beam.MainTextureLength, 1e-3);
     EXPECT_GT(drawnShare(), 0.002);
 }
 
