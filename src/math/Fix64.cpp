@@ -1,5 +1,8 @@
 #include "math/Fix64.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <ostream>
 
 namespace kelvarra {
@@ -13,6 +16,14 @@ int newtonStepsFor(Fix64 f) {
         return 8;
     }
     return f <= 1000 ? 12 : 16;
+}
+
+/// The shortest text that reads back as the same double, with a capital exponent mark when there is one.
+std::string asDouble(Fix64 value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.begin(), text.end(), static_cast<double>(value.raw()) / Fix64::ONE).ptr;
+    std::replace(text.begin(), end, 'e', 'E');
+    return {text.begin(), end};
 }
 
 } // namespace
@@ -63,7 +74,7 @@ Fix64 Fix64::sqrtByIteration(Fix64 f) {
 Fix64 Fix64::Asin(Fix64 f) {
     const Fix64 a = Abs(f);
     if (a > One) {
-        throw ArithmeticError("Bad Asin Input:" + a.ToString());
+        throw ArithmeticError("Bad Asin Input:" + asDouble(a));
     }
     // The terms cannot be merged: each is rounded on its own.
     const Fix64 factor = FromRaw(6433) - a * FromRaw(146) + a * FromRaw(35) + a * FromRaw(346) - a * FromRaw(877);

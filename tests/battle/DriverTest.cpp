@@ -1,6 +1,8 @@
 #include "battle/Arena.h"
 #include "engine/notify/Facade.h"
 
+#include <cmath>
+
 namespace kelvarra {
 namespace {
 
@@ -50,6 +52,25 @@ TEST_F(Driver, ABacklogIsRunDownToFourAndLeavesNoDebt) {
 
     render(1, 0.25F * kTick);
     EXPECT_EQ(GameData::g_uGameLogicFrame, 6);
+}
+
+TEST_F(Driver, AfterARunTheDueTimeIsTheFirstStepNotBeforeTheAccumulatedTime) {
+    // Late in a long battle the quotient of the two times can round up to one step too many.
+    for (const auto& [due, accumulated] : {std::pair{1.0F, 1.0F + 2.5F * kTick},
+                                           {5039.63574F, 5040.10254F},
+                                           {5684.61182F, 5684.67871F},
+                                           {5794.11816F, 5794.31836F}}) {
+        LockStepLogic& clock = m_logic.lockStepLogic();
+        m_connection.framesQueued = 1;
+        clock.setNextGameTime(due);
+        render(1, accumulated - clock.accumulatedTime());
+
+        const float now = clock.accumulatedTime();
+        const float steps = std::round((clock.NextGameTime() - due) / kTick);
+        EXPECT_EQ(clock.NextGameTime(), due + kTick * steps) << due;
+        EXPECT_GE(clock.NextGameTime(), now) << due;
+        EXPECT_TRUE(steps == 1 || due + kTick * (steps - 1) < now) << due << " took " << steps << " steps";
+    }
 }
 
 TEST_F(Driver, WithoutAFrameItPollsInEveryRenderedFrame) {

@@ -127,6 +127,9 @@ TEST(Fix64, AnglesGiveTheKnownValues) {
     EXPECT_EQ(Fix64::Asin(Fix64(0.5)).raw(), 2113);
     EXPECT_EQ(Fix64::Asin(-1).raw(), -6434);
     EXPECT_THAT([] { Fix64::Asin(Fix64(-1.5)); }, ThrowsMessage<ArithmeticError>(StrEq("Bad Asin Input:1.5")));
+    // The value is written as a double: no more digits than it takes to read the same double back.
+    EXPECT_THAT([] { Fix64::Asin(Fix64::FromRaw(409600001)); },
+                ThrowsMessage<ArithmeticError>(StrEq("Bad Asin Input:100000.00024414062")));
     for (const auto& [y, x, angle] : std::initializer_list<std::tuple<int, int, int>>{
              {0, 0, 0}, {0, 3, 1}, {0, -3, 12867}, {1, 0, 6434}, {-1, 0, -6434}, {1, 1, 3199}, {-1, -1, -9669}}) {
         EXPECT_EQ(Fix64::Atan2(y, x).raw(), angle) << y << ", " << x;

@@ -20,6 +20,19 @@ bool hasCaughtUp() {
     return !packet || GameData::g_uGameLogicFrame >= packet->currentframe();
 }
 
+/// The first of `due` + k × `step`, k ≥ 1, that is not before `now`. The quotient of the two times only guesses k: late
+/// in a battle it is rounded, so the guess is checked against the sums themselves.
+float firstStepNotBefore(float due, float step, float now) {
+    float steps = std::max(1.0F, std::ceil((now - due) / step));
+    while (steps > 1 && due + step * (steps - 1) >= now) {
+        --steps;
+    }
+    while (due + step * steps < now) {
+        ++steps;
+    }
+    return due + step * steps;
+}
+
 } // namespace
 
 LockStepLogic::LockStepLogic(BattleLogic& battleLogic) : m_battleLogic(&battleLogic) {
@@ -93,8 +106,7 @@ void LockStepLogic::runLiveFrames() {
         GameData::countLogicFrame();
         if (connection.queuedFrameCount() <= kToleratedBacklog) {
             // Ticks that were missed while waiting are forgiven, not made up for.
-            m_fNextGameTime +=
-                m_fFrameLen * std::max(1.0F, std::ceil((m_fAccumilatedTime - m_fNextGameTime) / m_fFrameLen));
+            m_fNextGameTime = firstStepNotBefore(m_fNextGameTime, m_fFrameLen, m_fAccumilatedTime);
             return;
         }
     }

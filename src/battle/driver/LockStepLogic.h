@@ -18,6 +18,8 @@ public:
     void setBattleLogic(BattleLogic& battleLogic) { m_battleLogic = &battleLogic; }
     float NextGameTime() const { return m_fNextGameTime; }
     void setNextGameTime(float time) { m_fNextGameTime = time; }
+    /// Render time since `init`, which starts two frame lengths below zero.
+    float accumulatedTime() const { return m_fAccumilatedTime; }
     /// Where between its last two logic positions a unit was drawn. Exceeds 1 while a frame is overdue.
     float interpolation() const { return m_fInterpolation; }
 
