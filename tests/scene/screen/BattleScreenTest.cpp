@@ -14,6 +14,7 @@
 #include "net/UDPManager.h"
 #include "platform/sdl/SdlFonts.h"
 #include "scene/hand/BattleCardUI.h"
+#include "scene/hud/HeadsUp.h"
 #include "scene/mediator/BattleUI.h"
 #include "scene/player/PlayerLocal.h"
 #include "scene/ports/UiBattleScreen.h"
@@ -165,6 +166,25 @@ TEST_P(BattleScreenTest, ACardDraggedByThePointerBecomesTheLocalPlacement) {
     EXPECT_TRUE(std::ranges::none_of(local().m_listCards,
                                      [slotId](const CardData* card) { return card->m_nSlotId == slotId; }));
     savePicture("battle-" + sizeName());
+}
+
+TEST_P(BattleScreenTest, AHitOnTheCrystalLightsTheMinimapsEdgeForThreeSeconds) {
+    engine::Object& minimap = engine::world().find("Canvas")->at("MiniMap");
+    const engine::UiPlacement place = minimap.component<engine::UiRect>().placement();
+    // A point on the edge, halfway down its left side.
+    const glm::vec2 edge = place.at({0, 0.5F}) * uiScale() + glm::vec2(3, 0);
+    const auto reddish = [](glm::ivec4 colour) { return colour.r > colour.g + 60 && colour.r > colour.b + 60; };
+    EXPECT_FALSE(reddish(pixel(glm::ivec2(edge))));
+
+    MiniMapAttackNoticeView::ShowNotice(nullptr);
+    runFrames(2, 1.0F / 60);
+    savePicture("minimap-notice-" + sizeName());
+    EXPECT_TRUE(reddish(pixel(glm::ivec2(edge))));
+    // The middle of the map stays as it was.
+    EXPECT_FALSE(reddish(pixel(glm::ivec2(place.at({0.5F, 0.5F}) * uiScale()))));
+
+    runFrames(4 * 60, 1.0F / 60);
+    EXPECT_FALSE(reddish(pixel(glm::ivec2(edge))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenTest, testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
