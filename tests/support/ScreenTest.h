@@ -29,6 +29,12 @@ protected:
         engine::installRendering(m_engine);
     }
 
+    /// Lets the engine read the content that the build packed, as the application does beside itself.
+    void readPackedContent() const {
+        std::filesystem::create_directories(m_folder / "game");
+        std::filesystem::create_directory_symlink(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed);
+    }
+
     void feed(engine::InputEvent event) { m_input->push(std::move(event)); }
 
     /// Keeps `bytes` as the asset at `path`, such as a drawing at "Res/Test/dot.png".

@@ -23,8 +23,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 namespace kelvarra::test {
 namespace {
 
@@ -32,8 +30,7 @@ namespace {
 class ScriptLayerScreen : public ScreenTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_folder / "game");
-        std::filesystem::create_directory_symlink(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed);
+        readPackedContent();
         ScreenTest::SetUp();
         m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
         declareGameTypes();

@@ -5,8 +5,6 @@
 #include "support/ScreenTest.h"
 #include "view/ViewStage.h"
 
-#include <filesystem>
-
 namespace kelvarra::test {
 namespace {
 
@@ -14,8 +12,7 @@ namespace {
 class PoisonRingPicture : public ScreenTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_folder / "game");
-        std::filesystem::create_directory_symlink(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed);
+        readPackedContent();
         ScreenTest::SetUp();
         installViews(m_engine);
         engine::Object& object = engine::Object::create("Main Camera");

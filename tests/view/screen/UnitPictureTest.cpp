@@ -7,8 +7,6 @@
 #include "support/ScreenTest.h"
 #include "view/ViewArena.h"
 
-#include <filesystem>
-
 namespace kelvarra::test {
 namespace {
 
@@ -16,8 +14,7 @@ namespace {
 class UnitPicture : public ScreenTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_folder / "game");
-        std::filesystem::create_directory_symlink(KELVARRA_BINARY_DIR "/kelvarra!assets", m_installed);
+        readPackedContent();
         ScreenTest::SetUp();
         // The hurt units float their numbers.
         m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
