@@ -4,7 +4,7 @@ local terms = require "lib.terms"
 local Race, Shape = terms.Race, terms.Shape
 
 return {
-    shared = {kind = terms.Kind.Hero, armor = terms.Armor.Hero, speed = 2.6, scale = 1.2, height = 118, vision = 8},
+    shared = {kind = terms.Kind.Hero, armor = terms.Armor.Hero, speed = 2.6, scale = 1.2, height = 100, vision = 8},
     {
         id = 3001, name = "King Aldric", skin = "King", race = Race.Human, hp = 19000, range = 3,
         text = "Smites from afar and shields his soldiers.",
