@@ -28,6 +28,17 @@ std::string SimpleLoader::LoadSprite(const std::string& path, const std::string&
     return picture ? picture->path() : std::string();
 }
 
+void SimpleLoader::LoadSpriteAsync(const std::string& path, LoadParent parent,
+                                   std::function<void(const std::string&)> callback, const std::string& suffix) {
+    const auto deliver = [parent,
+                          callback = std::move(callback)](const std::shared_ptr<engine::PictureAsset>& picture) {
+        if (picture && isBound(callback) && parent.exists()) {
+            callback(picture->path());
+        }
+    };
+    LoadAsync<engine::PictureAsset>(engine::lowerCase(path) + suffix, parent, deliver);
+}
+
 std::shared_ptr<engine::ObjectTemplate> SimpleLoader::LoadTemplate(const std::string& path, const std::string& suffix) {
     return Load<engine::ObjectTemplate>(path + suffix);
 }

@@ -64,6 +64,11 @@ public:
         RoutineManager::DoRoutine(AssetbundleLoader::LoadResAsync<T>(prefix + path, deliver));
     }
 
+    /// The picture at "Res/" + path + suffix, delivered as `LoadSprite` names it once it is read; nothing is delivered
+    /// when it is missing, or when `parent` has gone by then.
+    static void LoadSpriteAsync(const std::string& path, LoadParent parent,
+                                std::function<void(const std::string&)> callback, const std::string& suffix);
+
     /// The instances of several requests arrive one after another.
     static void InstantiateObjectAsync(const std::string& path, std::function<void(engine::Object&)> callback);
 

@@ -1,7 +1,9 @@
 #include "app/services/SimpleLoader.h"
 #include "app/services/update/VersionMgr.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Manifest.h"
 #include "engine/core/Files.h"
+#include "engine/render/PictureAsset.h"
 #include "support/EngineTest.h"
 
 namespace kelvarra {
@@ -106,6 +108,26 @@ TEST_F(LoaderTest, AnAssetIsDeliveredOnlyToABoundCallbackWithALivingParent) {
     doomed.destroyNow();
     runFrames(10);
     EXPECT_EQ(deliveries, 1);
+}
+
+TEST_F(LoaderTest, APictureArrivesByItsNameInLowerCaseWhileItsParentLives) {
+    engine::assets().setDecoder(".png", [](const engine::PackageContent& content) {
+        return std::make_shared<engine::PictureAsset>(content.path, content.bytes);
+    });
+    install(m_installed, "Res/image/items/7.png", "picture");
+    std::vector<std::string> arrived;
+    const auto keep = [&](const std::string& picture) { arrived.push_back(picture); };
+    engine::Object& doomed = engine::Object::create();
+    SimpleLoader::LoadSpriteAsync("Image/Items/7", this, keep, ".png");
+    SimpleLoader::LoadSpriteAsync("image/items/none", this, keep, ".png");
+    SimpleLoader::LoadSpriteAsync("image/items/7", &doomed, keep, ".png");
+    SimpleLoader::LoadSpriteAsync(
+        "image/items/7", this, +[](const std::string&) { ADD_FAILURE(); }, ".png");
+    EXPECT_THAT(arrived, IsEmpty());
+    doomed.destroyNow();
+    runFrames(10);
+    EXPECT_THAT(arrived, ElementsAre("Res/image/items/7.png"));
+    EXPECT_EQ(SimpleLoader::LoadSprite("IMAGE/items/7", ".png"), "Res/image/items/7.png");
 }
 
 } // namespace
