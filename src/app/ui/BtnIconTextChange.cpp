@@ -1,5 +1,6 @@
 #include "app/ui/BtnIconTextChange.h"
 
+#include "app/looks/StringUtils.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
@@ -17,7 +18,7 @@ void BtnIconTextChange::updateIconText(const std::string& text) {
     engine::UiText& label = *lblVal;
     engine::UiImage& icon = *imgIcon;
     label.text = text;
-    m_totalLength = static_cast<int>(label.advanceWidth());
+    m_totalLength = StringUtils::getTotalLength(label);
     engine::UiRect& labelRect = label.rect();
     engine::UiRect& iconRect = icon.rect();
     const float iconWidth = iconRect.size.x;
