@@ -73,6 +73,9 @@ private:
     std::unique_ptr<engine::JavaObject> jo;
 };
 
+/// The SDK of the other phone platform, which this build never makes: it keeps every behaviour of the base.
+class SDKForIphone : public SDKBase {};
+
 /// Hosts the SDK and its script facade, and receives the Java side's answers by name.
 class SDKManager : public engine::Component {
 public:

@@ -17,6 +17,10 @@ std::string scenePackage(const std::string& sceneName) {
 
 } // namespace
 
+std::string SimpleLoader::RES_ROOT_PATH() {
+    return engine::Engine::current().settings().applicationPath;
+}
+
 std::optional<std::string> SimpleLoader::LoadText(const std::string& path) {
     const auto text = Load<engine::TextAsset>(path);
     return text ? std::optional(text->bytes()) : std::nullopt;

@@ -28,6 +28,9 @@ class SimpleLoader {
 public:
     static constexpr const char* kResourcePrefix = "Res/";
 
+    /// The application's data folder, which loading does not need.
+    static std::string RES_ROOT_PATH();
+
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path, const std::string& prefix = kResourcePrefix) {
         return _Load<T>(prefix + path);
