@@ -19,6 +19,14 @@ constexpr std::pair<const char*, SDKBase::Platform> kPlatforms[] = {
     {"Taptap", SDKBase::Platform::Taptap},   {"iOS", SDKBase::Platform::iOS},
 };
 
+/// The text of a member of the login answer: a string as it is, a number as it is written; empty when it is missing.
+std::string memberText(const engine::Value* member) {
+    if (member == nullptr || member->isNil()) {
+        return {};
+    }
+    return member->text() != nullptr ? *member->text() : engine::writeJson(*member);
+}
+
 engine::Routine announceLogin() {
     co_await engine::seconds(0.01F);
     engine::Facade::send(SDKManager::kLoginSucceeded);
@@ -239,9 +247,8 @@ void SDKManager::OnSDKLogin(const std::string& result) {
     if (answer.record() == nullptr) {
         throw std::invalid_argument("the login answer is no JSON object");
     }
-    const engine::Value* const account = answer.record()->find("UID");
     if (m_sdk) {
-        m_sdk->SetUid(account != nullptr && account->text() != nullptr ? *account->text() : std::string());
+        m_sdk->SetUid(memberText(answer.record()->find("UID")));
     }
     SDKLoginData = result;
     RoutineManager::DoRoutine(announceLogin());

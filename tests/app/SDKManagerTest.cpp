@@ -7,6 +7,7 @@ namespace kelvarra::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using SDKManagerTest = AppTest;
 
@@ -68,6 +69,18 @@ TEST_F(SDKManagerTest, CallsReachTheJavaSideAndItsAnswersComeBackAsNotifications
     }
     EXPECT_THAT(m_log.warnings(), IsEmpty());
     EXPECT_EQ(m_log.infos().size() > 0, true);
+
+    // An account id given as a number is its digits; an answer without one leaves none, and one that is no object
+    // changes nothing.
+    engine::world().sendMessage("SDKManager", "OnSDKLogin", R"({"UID": 90210})");
+    EXPECT_EQ(manager.GetUID(), "90210");
+    engine::world().sendMessage("SDKManager", "OnSDKLogin", R"({"name": "x"})");
+    EXPECT_EQ(manager.GetUID(), "");
+    EXPECT_EQ(manager.SDKLoginData, R"({"name": "x"})");
+    engine::world().sendMessage("SDKManager", "OnSDKLogin", "[1]");
+    EXPECT_EQ(manager.SDKLoginData, R"({"name": "x"})");
+    EXPECT_THAT(m_log.errors(),
+                ElementsAre("OnSDKLogin: ", "OnSDKLogin: ", "OnSDKLogin: ", HasSubstr("no JSON object")));
 
     manager.SDKLogout();
     EXPECT_EQ(manager.SDKLoginData, std::nullopt);
