@@ -2,6 +2,8 @@
 #include "app/ScriptConnectionHost.h"
 #include "app/ScriptRegistrations.h"
 #include "app/services/AppDomain.h"
+#include "app/services/update/VersionConfig.h"
+#include "app/services/update/VersionMgr.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Convert.h"
 #include "engine/world/Object.h"
@@ -89,6 +91,22 @@ TEST_F(BindingsTest, ScriptsDescribeAMapForTheBattle) {
     EXPECT_EQ(info->RespawnList1[0].List.at(0).UnitId, 1001);
     EXPECT_EQ(info->RespawnList1[0].time, Fix64(30));
     EXPECT_NE(info->victory, nullptr);
+}
+
+TEST_F(BindingsTest, ScriptsReadTheVersionsAFinishedUpdateLeftAndMayReplaceThem) {
+    const std::string appVersion = VersionConfig::app_version;
+    const std::string resVersion = VersionConfig::res_version;
+    VersionMgr::create().GetClientVersion();
+    // As a finished update leaves them: the client keeps the versions it started with.
+    VersionConfig::app_version = "1.5";
+    VersionConfig::res_version = "r2";
+    EXPECT_EQ(*m_domain.run("return VersionConfig.app_version .. ' ' .. VersionConfig.res_version").text(), "1.5 r2");
+    m_domain.run("VersionConfig.app_version = '1.6' VersionConfig.res_version = 'r3'");
+    EXPECT_EQ(VersionConfig::app_version + " " + VersionConfig::res_version, "1.6 r3");
+    EXPECT_EQ(VersionMgr::instance->resVersion(), resVersion);
+    VersionMgr::instance.reset();
+    VersionConfig::app_version = appVersion;
+    VersionConfig::res_version = resVersion;
 }
 
 TEST_F(BindingsTest, ScriptsFindChildrenAndTheirComponents) {

@@ -57,9 +57,8 @@ void declareServiceBindings() {
         .method("StartCheckVersion",
                 [](VersionMgr& self, std::function<void(bool, bool)> callback) { self.StartCheckVersion(callback); });
     declare<VersionConfig>("VersionConfig")
-        .staticProperty("app_version", [] { return VersionConfig::app_version; })
-        .staticProperty("res_version",
-                        [] { return VersionMgr::instance ? VersionMgr::instance->resVersion() : std::string(); });
+        .variable("app_version", &VersionConfig::app_version)
+        .variable("res_version", &VersionConfig::res_version);
     declare<DownloadMgr, engine::Component>("DownloadMgr")
         .staticProperty("instance", [] { return &DownloadMgr::instance(); })
         .method("getDownProgress", &DownloadMgr::getDownProgress);
