@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kelvarra::platform {
 namespace {
@@ -25,14 +27,89 @@ JNIEnv& environment() {
     return *env;
 }
 
+/// Java's strings are UTF-16; its "UTF" calls use a variant of UTF-8 that spells characters beyond the first plane,
+/// and the null character, otherwise. So texts cross as UTF-16, and an ill-formed byte becomes U+FFFD.
+std::u16string utf16Of(std::string_view text) {
+    std::u16string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1FU : length == 3 ? lead & 0x0FU : lead & 0x07U;
+        bool wellFormed = length != 0 && at + length <= text.size();
+        for (std::size_t i = 1; wellFormed && i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            wellFormed = (next >> 6) == 0x2;
+            code = (code << 6) | (next & 0x3FU);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        wellFormed = wellFormed && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!wellFormed) {
+            result += u'\uFFFD';
+            ++at;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            result += static_cast<char16_t>(0xD800 + (code >> 10));
+            result += static_cast<char16_t>(0xDC00 + (code & 0x3FFU));
+        } else {
+            result += static_cast<char16_t>(code);
+        }
+        at += length;
+    }
+    return result;
+}
+
+std::string utf8Of(std::u16string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char32_t code = text[at];
+        const bool paired = code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+                            text[at + 1] <= 0xDFFF;
+        if (paired) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            result += static_cast<char>(code);
+        } else if (code < 0x800) {
+            result += static_cast<char>(0xC0 | (code >> 6));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            result += static_cast<char>(0xE0 | (code >> 12));
+            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            result += static_cast<char>(0xF0 | (code >> 18));
+            result += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return result;
+}
+
 std::string textOf(JNIEnv& env, jstring text) {
     if (text == nullptr) {
         return {};
     }
-    const char* const characters = env.GetStringUTFChars(text, nullptr);
-    std::string result(characters);
-    env.ReleaseStringUTFChars(text, characters);
+    const jsize length = env.GetStringLength(text);
+    const jchar* const characters = env.GetStringChars(text, nullptr);
+    std::string result = utf8Of(std::u16string_view(reinterpret_cast<const char16_t*>(characters), length));
+    env.ReleaseStringChars(text, characters);
     return result;
+}
+
+jstring javaText(JNIEnv& env, std::string_view text) {
+    const std::u16string characters = utf16Of(text);
+    return env.NewString(reinterpret_cast<const jchar*>(characters.data()), static_cast<jsize>(characters.size()));
 }
 
 /// Turns a pending Java exception into a C++ one.
@@ -101,7 +178,7 @@ private:
         rethrow(env);
         std::vector<jvalue> values(arguments.size());
         for (std::size_t i = 0; i < arguments.size(); ++i) {
-            values[i].l = env.NewStringUTF(arguments[i].c_str());
+            values[i].l = javaText(env, arguments[i]);
         }
         if (result[0] == 'V') {
             env.CallVoidMethodA(m_instance, id, values.data());

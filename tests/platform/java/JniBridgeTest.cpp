@@ -58,7 +58,8 @@ TEST_F(JniBridgeTest, EverySdkCallReachesTheJavaSideAndItsAnswersComeBackAsNotif
     manager.SDKLogin("credentials");
     manager.SDKLoginGame("u1", 12, "Nick", "7", "North", "");
     manager.SDKLoginGame("u1", 12, "Nick", "7", "North", "vip");
-    manager.SDKCreateRole("u1", "7", "r2", "Hero");
+    // Characters beyond the first plane, and the null character, cross whole both ways.
+    manager.SDKCreateRole("u1", "7", "r2", std::string("H\xC3\xA9ro \xF0\x9F\x90\x89\0!", 12));
     manager.SDKOpenBBS();
     manager.SDKOpenPrivacy();
     EXPECT_EQ(manager.LaunchAppMarket(), "{\"market\": true}");
@@ -71,8 +72,8 @@ TEST_F(JniBridgeTest, EverySdkCallReachesTheJavaSideAndItsAnswersComeBackAsNotif
             "SDKInit {\"Server\":\"127.0.0.1:1200\"}", "OpenService", "Login credentials",
             R"(SubmitRoleData {"PlayerGUID":"u1","Level":12,"Nickname":"Nick","ServerId":"7","ServerName":"North"})",
             R"(SubmitRoleData {"PlayerGUID":"u1","Level":12,"Nickname":"Nick","ServerId":"7","ServerName":"North","extInfo":"vip"})",
-            "SDKCreateRole u1, 7, r2, Hero", "OpenBBS", "OpenPrivacy", "LaunchAppMarket", "GetToken", "Logout",
-            "AppExit"));
+            std::string("SDKCreateRole u1, 7, r2, H\xC3\xA9ro \xF0\x9F\x90\x89\0! (8 characters)", 52), "OpenBBS",
+            "OpenPrivacy", "LaunchAppMarket", "GetToken", "Logout", "AppExit"));
 
     runFrames(3);
     EXPECT_THAT(listener->heard, ElementsAre("SDKManagerMediator.ON_LUNCH_APP_MARKET market opened",

@@ -38,7 +38,8 @@ public class SDKBase {
     public void SubmitRoleData(String role) { note("SubmitRoleData " + role); }
 
     public void SDKCreateRole(String uid, String sid, String roleId, String roleName) {
-        note("SDKCreateRole " + uid + ", " + sid + ", " + roleId + ", " + roleName);
+        note("SDKCreateRole " + uid + ", " + sid + ", " + roleId + ", " + roleName + " ("
+                + roleName.codePointCount(0, roleName.length()) + " characters)");
     }
 
     public String GetToken() {
