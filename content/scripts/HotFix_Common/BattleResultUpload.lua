@@ -1,5 +1,5 @@
---- Where the battle reports how an offline battle ended. The default game keeps a tally in the preferences, which the
---- main screen shows.
+--- Where the battle reports how a battle ended, for a server to keep. The default game has none and writes the report to
+--- the log; the tally that the main screen shows is kept by the result screens, one for each result the player sees.
 local BattleResultUpload = class("HotFix_Common.BattleResultUpload")
 
 BattleResultUpload.WINS = "Tally.Wins"
@@ -7,10 +7,14 @@ BattleResultUpload.LOSSES = "Tally.Losses"
 
 --- Called by the battle with the opponent's id, 1 for a win, both races and 1 for an offline battle.
 function BattleResultUpload.Save(opponentId, win, ownRace, opponentRace, offline)
-    local key = win == 1 and BattleResultUpload.WINS or BattleResultUpload.LOSSES
-    Preferences.SetInt(key, Preferences.GetInt(key) + 1)
     print(string.format("battle over: %s against %d (races %d and %d, %s)", win == 1 and "won" or "lost", opponentId,
         ownRace, opponentRace, offline == 1 and "offline" or "online"))
+end
+
+--- Counts one more battle won, or lost.
+function BattleResultUpload.count(won)
+    local key = won and BattleResultUpload.WINS or BattleResultUpload.LOSSES
+    Preferences.SetInt(key, Preferences.GetInt(key) + 1)
 end
 
 function BattleResultUpload.tally()

@@ -1,5 +1,6 @@
 --- The ends of battles: won or lost over the battle, the team result and the replay's result in its place. Each
 --- registers the mediator whose presence keeps the battle from opening it twice.
+local BattleResultUpload = require "HotFix_Common.BattleResultUpload"
 local Flow = require "HotFix_Common.Flow"
 local Screen = require "HotFix_View.Screen"
 
@@ -52,8 +53,15 @@ function ResultScreen:OnOpen()
     verdict.localScale = {0.3, 0.3, 1}
     Tweens.Scale(verdict, {1, 1, 1}, ResultScreen.POP_SECONDS):SetEase("OutBack")
     self:showScores()
+    local won = self:counts()
+    if won ~= nil then
+        BattleResultUpload.count(won)
+    end
     self:onClick("btnClose", function() self:leave() end)
 end
+
+--- Whether the tally counts this result as won or lost; nothing for a result that is no battle of the player's.
+function ResultScreen:counts() return nil end
 
 function ResultScreen:leave()
     Flow.toMainScreen()
@@ -62,10 +70,12 @@ end
 local BattleWinFacade = class("HotFix_View.BattleWinFacade", ResultScreen)
 BattleWinFacade.MEDIATOR = "BattleWinMediator"
 function BattleWinFacade:verdict() return "Victory!" end
+function BattleWinFacade:counts() return true end
 
 local BattleLoseFacade = class("HotFix_View.BattleLoseFacade", ResultScreen)
 BattleLoseFacade.MEDIATOR = "BattleLoseMediator"
 function BattleLoseFacade:verdict() return "Defeat" end
+function BattleLoseFacade:counts() return false end
 function BattleLoseFacade:OnOpen()
     ResultScreen.OnOpen(self)
     self:component("lblVerdict", UiText).color = "#ff9a8a"
@@ -74,6 +84,7 @@ end
 local Battle3V3ResultFacade = class("HotFix_View.Battle3V3ResultFacade", ResultScreen)
 Battle3V3ResultFacade.MEDIATOR = "Battle3V3ResultMediator"
 function Battle3V3ResultFacade:verdict() return self:localWon() and "Your team won!" or "Your team lost" end
+function Battle3V3ResultFacade:counts() return self:localWon() end
 
 --- A replay's result returns to the list of recordings over the main screen, as the replay's close button does.
 local BattleLogResultFacade = class("HotFix_View.BattleLogResultFacade", ResultScreen)

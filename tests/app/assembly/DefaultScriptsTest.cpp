@@ -262,9 +262,12 @@ TEST_F(DefaultScriptsTest, TheDialogsThatNativeCodeOpensAnswerAndABattleReportIs
     tap(help.at("Panel/btnClose"), *mainScreen());
     EXPECT_FALSE(engine::Facade::hasMediator("AdventureCardHelpMediator"));
 
+    // The tally counts each result that the player was shown; the report meant for a server only goes to the log.
     ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 1, .ownRace = 1, .opponentRace = 2, .offline = 1});
-    ScriptConnectionHost().saveOutcome({.opponentId = 2, .win = 0, .ownRace = 1, .opponentRace = 2, .offline = 1});
-    ScriptConnectionHost().saveOutcome({.opponentId = 3, .win = 1, .ownRace = 1, .opponentRace = 3, .offline = 1});
+    for (const char* const result : {"BattleWinScene", "BattleLoseScene", "BattleWinScene"}) {
+        SimpleLoader::LoadScene(result);
+        runFrames(2);
+    }
     SimpleLoader::LoadScene("mainScene");
     runFrames(2);
     ASSERT_NE(mainScreen(), nullptr);
