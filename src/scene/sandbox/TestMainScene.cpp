@@ -346,8 +346,6 @@ void TestMainScene::fillDropdowns() {
             DropdownLevel->choose(level);
         }
     }
-    OnUnitNext();
-    OnUnitPrev();
 }
 
 void TestMainScene::bindControls() {
