@@ -232,6 +232,8 @@ TEST_F(SandboxScreenTest, TheNextAndPreviousButtonsStopAtTheEnds) {
 TEST_F(SandboxScreenTest, AnAttackDistanceTypedInMovesTheUnit) {
     TestMainScene& scene = *sandbox();
     auto& field = controlOf<engine::UiInputField>("pnlDetailUnit1/InputFieldAttackDistance");
+    const Fix64 ratio(GameData::g_nDistanceRatio);
+    EXPECT_EQ(field.text, (scene.m_unit1->m_unitBase->m_unitAtkDistance * ratio).ToString()) << "the exact figure";
     field.submitted("300");
     EXPECT_EQ(scene.m_unit1->m_fixAttackDistance, Fix64(300) / Fix64(GameData::g_nDistanceRatio));
     const Fix64 x = scene.m_fixV3TargetPosition.x + Fix64(4) + scene.m_unit2->m_unitBase->m_unitWidth - Fix64::One;
