@@ -280,6 +280,7 @@ TEST_F(ReplayPanelsTest, EachSideShowsItsPlayersHandReadOnly) {
     EXPECT_EQ(left->player->m_nPlayerId, 2);
 
     runScene(5 * 60);
+    EXPECT_TRUE(canvasChild("pnlPlayController/btnClose").active()) << "a replay may be closed";
     BattleCardUI& slot = *right->m_cardUiList.front();
     ASSERT_NE(slot.cardData(), nullptr);
     slot.OnPointerClick({});
