@@ -23,7 +23,8 @@ void ScriptConnectionHost::saveOutcome(const BattleOutcome& outcome) {
 
 bool ScriptConnectionHost::saveResult(const BattleOutcome& outcome) {
     engine::script::ScriptDomain* const domain = StartAppUI::domain();
-    if (domain == nullptr || domain->findType(kResultUpload) == nullptr) {
+    const engine::script::ScriptType* const upload = domain != nullptr ? domain->findType(kResultUpload) : nullptr;
+    if (upload == nullptr || !domain->findStatic(*upload, "Save", 5)) {
         return false;
     }
     ScriptConnectionHost().saveOutcome(outcome);

@@ -14,7 +14,7 @@ public:
     /// Calls the scripts' static `Save` with the five numbers of the outcome.
     void saveOutcome(const BattleOutcome& outcome) override;
 
-    /// The same call; false, and nothing called, when the scripts have no such type.
+    /// The same call; false, and nothing called, when the scripts have no such type or it has no such `Save`.
     static bool saveResult(const BattleOutcome& outcome);
 };
 

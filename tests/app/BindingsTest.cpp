@@ -128,6 +128,18 @@ TEST_F(BindingsTest, TheBattleOutcomeReachesTheScriptsUpload) {
     EXPECT_EQ(*m_domain.run("return saved").text(), "9 1 2 3 0");
 }
 
+TEST_F(BindingsTest, AnUploadWithoutAFiveNumberSaveIsSkippedWithoutAnError) {
+    const BattleOutcome lost{.opponentId = 0, .win = 0, .ownRace = 0, .opponentRace = 0, .offline = 1};
+    EXPECT_FALSE(ScriptConnectionHost::saveResult(lost)) << "no such type";
+    m_domain.loadModules({{"upload", R"(
+        local Upload = class("HotFix_Common.BattleResultUpload")
+        function Upload.Save(opponent, win)
+            saved = "two"
+        end)"}});
+    EXPECT_FALSE(ScriptConnectionHost::saveResult(lost)) << "a Save of two numbers";
+    EXPECT_TRUE(*m_domain.run("return saved == nil").flag());
+}
+
 TEST_F(BindingsTest, AScriptThreadSleepsAndHandsWorkToTheMainThread) {
     m_domain.run(R"(
         steps = {}

@@ -1,6 +1,9 @@
 #include "AppFixture.h"
+#include "engine/assets/Package.h"
 #include "engine/notify/Facade.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 #include "scene/requests/AlertRequest.h"
 #include "scene/requests/DialogUtils.h"
 #include "scene/requests/ResultViews.h"
@@ -73,6 +76,8 @@ TEST_F(RequestsTest, AModalDialogRegistersItsScriptMediator) {
 namespace kelvarra::test {
 namespace {
 
+constexpr const char* kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)";
+
 /// A row or card with the parts that the views look for.
 engine::Object& makeCard(bool withBar) {
     engine::Object& card = engine::Object::create("card");
@@ -80,7 +85,9 @@ engine::Object& makeCard(bool withBar) {
         engine::Object::create(text, &card).addComponent<engine::UiText>();
     }
     for (const char* image : {"imgWin", "imgHead", "imgLadder", "imgLadderTitle"}) {
-        engine::Object::create(image, &card).addComponent<engine::UiImage>();
+        engine::Object& part = engine::Object::create(image, &card);
+        part.addComponent<engine::UiRect>();
+        part.addComponent<engine::UiImage>();
     }
     engine::Object::create("Image", card.find("imgHead")).addComponent<engine::UiImage>();
     if (withBar) {
@@ -92,6 +99,11 @@ engine::Object& makeCard(bool withBar) {
 
 TEST_F(RequestsTest, AResultRowShowsThePlayerAndMarksAWin) {
     engine::Object& row = makeCard(false);
+    m_engine.assets().setDecoder(".png", [](const engine::PackageContent& content) {
+        return std::make_shared<engine::PictureAsset>(content.path, content.bytes);
+    });
+    installTemplate("Res/image/playerHead/3.png", kDrawing);
+    installTemplate("Res/image/arena/t_5.png", kDrawing);
     LogResultView view(row);
     const PlayerInfo player{.PlayerId = 4, .NickName = "Bo", .Avatar = "3", .Frame = 2, .ArenaLadder = 5};
     GameResult result;
@@ -99,8 +111,8 @@ TEST_F(RequestsTest, AResultRowShowsThePlayerAndMarksAWin) {
     view.Show(player, result);
     EXPECT_EQ(view.m_txtName->text, "Bo");
     EXPECT_EQ(view.m_imgHead->picture, "Res/image/playerHead/3.png");
-    EXPECT_EQ(view.m_imgHeadFrame->picture, "Res/image/playerFrame/frame_2.png");
     EXPECT_EQ(view.m_imgLadderTitle->picture, "Res/image/arena/t_5.png");
+    EXPECT_EQ(view.m_imgHeadFrame->picture, "") << "a missing picture leaves its image empty";
     EXPECT_FALSE(view.m_imgWin->object().active());
     view.Show(player, GameResult{});
     EXPECT_FALSE(view.m_imgWin->object().active()) << "no entry leaves the mark";
@@ -108,8 +120,6 @@ TEST_F(RequestsTest, AResultRowShowsThePlayerAndMarksAWin) {
     view.Show(player, result);
     EXPECT_TRUE(view.m_imgWin->object().active());
     EXPECT_THROW(LogResultView(engine::Object::create("empty")), std::out_of_range);
-    // This installation has none of the pictures, which the picture cache reports once each.
-    EXPECT_THAT(m_log.errors(), testing::Each(HasSubstr("is missing")));
 }
 
 TEST_F(RequestsTest, ALoadingCardShowsTheRankAndTheProgress) {
@@ -126,7 +136,7 @@ TEST_F(RequestsTest, ALoadingCardShowsTheRankAndTheProgress) {
     EXPECT_EQ(view.m_imgScrollbar->fillAmount, 1);
     view.Update(37.5F);
     EXPECT_EQ(view.m_txtProgress->text, "37.5%");
-    EXPECT_THAT(m_log.errors(), testing::Each(HasSubstr("is missing")));
+    EXPECT_THAT(m_log.errors(), testing::IsEmpty()) << "missing pictures leave their images empty";
 }
 
 } // namespace

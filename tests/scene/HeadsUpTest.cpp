@@ -5,7 +5,10 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
+#include "net/NetPacket.pb.h"
+#include "net/UDPManager.h"
 #include "scene/hud/BattleGameTimeUI.h"
+#include "scene/sandbox/SandboxBattle.h"
 #include "support/EngineTest.h"
 
 namespace kelvarra::test {
@@ -48,6 +51,46 @@ TEST_F(MiniMapTest, ItsCornersAreTheMapsCorners) {
     m_click->SetCameraMoveTo({400, 1080 - 300});
     EXPECT_EQ(GameData::g_v3CameraMoveTo, glm::vec3(2 + 20, 0, 1 - 15)) << "bottom right";
     EXPECT_EQ(GameData::g_v3CameraMoveDirection, glm::vec3());
+}
+
+class HelpTest : public EngineTest {
+protected:
+    ~HelpTest() override {
+        UDPManager::g_gameMatchedPacket = nullptr;
+        GameData::g_map = nullptr;
+        GameData::g_GameType = Packet::ROOM_SINGLE;
+    }
+    /// Whether a battle's help panel, made now, shows at its start; both of its parts must agree.
+    bool helpShows() {
+        engine::Object& help = engine::Object::create("pnlHelp");
+        engine::Object& top = engine::Object::create("pnlHelpTop");
+        top.addComponent<HelpMainPanel>().pnlHelp = &help;
+        runFrames();
+        EXPECT_EQ(top.active(), help.active());
+        return top.active();
+    }
+};
+
+TEST_F(HelpTest, EachKindOfBattleShowsItsHelpOnlyTheFirstTime) {
+    GameData::g_map = std::make_unique<SandboxMap>();
+    GameData::g_GameType = Packet::ROOM_SINGLE;
+    EXPECT_TRUE(helpShows()) << "the first offline battle";
+    EXPECT_FALSE(helpShows()) << "the second";
+    UDPManager::g_gameMatchedPacket = std::make_shared<Packet::GameMatchedPacket>();
+    EXPECT_TRUE(helpShows()) << "the first online battle";
+    EXPECT_FALSE(helpShows());
+    GameData::g_GameType = Packet::ROOM_DOUBLE;
+    EXPECT_TRUE(helpShows()) << "the first team battle";
+    EXPECT_FALSE(helpShows());
+}
+
+TEST_F(HelpTest, TheTutorialNeverShowsItAtTheStart) {
+    GameData::g_map = std::make_unique<SandboxMap>();
+    GameData::g_map->Catalog = 99;
+    GameData::g_GameType = Packet::ROOM_SINGLE;
+    EXPECT_FALSE(helpShows());
+    GameData::g_map->Catalog = 1;
+    EXPECT_TRUE(helpShows()) << "the tutorial has not used up the adventure's help";
 }
 
 } // namespace

@@ -146,6 +146,60 @@ TEST_F(MediatorTest, FastForwardGoesRoundThreeSpeedsInAReplay) {
     EXPECT_FALSE(canvasChild("pnlSetup/btnSurrender").active()) << "no surrender in a replay";
 }
 
+TEST_F(MediatorTest, TheControlsSuitTheKindOfBattle) {
+    struct Case {
+        bool replay;
+        bool online;
+        int mapId;
+        bool info;
+    };
+    for (const Case& battle :
+         {Case{false, false, 0, false}, Case{false, false, 1, true}, Case{false, false, 9, true},
+          Case{false, false, 10, false}, Case{false, true, 1, false}, Case{true, false, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "replay " << battle.replay << ", online " << battle.online << ", map "
+                                        << battle.mapId);
+        load(battle.online);
+        UDPManager::Instance().MapInfo()->MapId = battle.mapId;
+        GameData::g_bRplayMode = battle.replay;
+        GameData::g_bPause = battle.replay;
+        loadedMediator();
+        EXPECT_EQ(canvasChild("pnlPlayController/btnInfo").active(), battle.info);
+        EXPECT_EQ(canvasChild("pnlPlayController/btnPause").active(), battle.replay);
+        EXPECT_EQ(canvasChild("pnlPlayController/btnFastForward").active(), battle.replay);
+        EXPECT_EQ(canvasChild("pnlSetup/btnSurrender").active(), !battle.replay);
+        EXPECT_EQ(canvasChild("pnlSetup/btnHelp").active(), !battle.replay);
+        EXPECT_FALSE(canvasChild("pnlPlayController/btnClose").active());
+        if (battle.replay) {
+            EXPECT_EQ(m_screen->sprites[&canvasChild("pnlPlayController/btnPause/Image")], "Images/battle/battle_play")
+                << "a replay that starts paused offers to play";
+        }
+        engine::Facade::removeMediator(BattleMediator::NAME);
+        UDPManager::g_gameMatchedPacket = nullptr;
+        for (const char* button : {"pnlPlayController/btnInfo", "pnlPlayController/btnPause",
+                                   "pnlPlayController/btnFastForward", "pnlSetup/btnSurrender", "pnlSetup/btnHelp"}) {
+            canvasChild(button).setActive(true);
+        }
+    }
+    GameData::g_bRplayMode = false;
+    GameData::g_bPause = false;
+    m_mediator = nullptr;
+}
+
+TEST_F(MediatorTest, ATeamBattleOffersTheScoreboardAndNoSurrenderOrTutorialClose) {
+    load();
+    const auto mediator = loadedMediator();
+    runScene(2);
+    EXPECT_FALSE(canvasChild("pnlSetup/btnShowDetail").active());
+    EXPECT_FALSE(canvasChild("pnlSetup/btnClose").active()) << "not the tutorial";
+    EXPECT_TRUE(canvasChild("pnlSetup/btnSurrender").active());
+    GameData::g_GameType = Packet::ROOM_DOUBLE;
+    canvasChild("pnlSetup/btnClose").setActive(true);
+    runScene(1);
+    EXPECT_TRUE(canvasChild("pnlSetup/btnShowDetail").active());
+    EXPECT_FALSE(canvasChild("pnlSetup/btnSurrender").active());
+    EXPECT_FALSE(canvasChild("pnlSetup/btnClose").active());
+}
+
 TEST_F(MediatorTest, TheTutorialsCloseAnsweredWithCancelGoesOn) {
     load();
     const auto mediator = loadedMediator();
@@ -226,6 +280,7 @@ TEST_F(ReplayPanelsTest, EachSideShowsItsPlayersHandReadOnly) {
     EXPECT_EQ(left->player->m_nPlayerId, 2);
 
     runScene(5 * 60);
+    EXPECT_TRUE(canvasChild("pnlPlayController/btnClose").active()) << "a replay may be closed";
     BattleCardUI& slot = *right->m_cardUiList.front();
     ASSERT_NE(slot.cardData(), nullptr);
     slot.OnPointerClick({});

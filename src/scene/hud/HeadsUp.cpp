@@ -1,5 +1,6 @@
 #include "scene/hud/HeadsUp.h"
 
+#include "app/services/AppTools.h"
 #include "app/services/settings/XMLManage.h"
 #include "battle/GameData.h"
 #include "battle/players/Player.h"
@@ -56,6 +57,7 @@ bool singleRoomBattle() {
 
 void BattleDetailPlayerView::OnFrame() {
     if (player == nullptr) {
+        AppTools::Log("BattleDetailPlayerView update");
         return;
     }
     if (!m_bInited) {

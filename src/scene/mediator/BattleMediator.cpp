@@ -181,6 +181,7 @@ void BattleMediator::OnNotification(const engine::Notification& notification) {
 }
 
 void BattleMediator::OnRemove() {
+    engine::Mediator::OnRemove();
     GameData::Clear();
     if (GameData::g_stage == &m_stage) {
         GameData::g_stage = nullptr;

@@ -36,7 +36,7 @@ public:
     static BattleScreen& current();
     static void setCurrent(std::shared_ptr<BattleScreen> screen);
 
-    // Controls. A sprite path is short, without its ".png".
+    // Controls. A sprite path is short, without its ".png"; a missing sprite leaves the image empty.
 
     virtual void setText(engine::Object& /*text*/, const std::string& /*value*/) {}
     virtual void setSprite(engine::Object& /*image*/, const std::string& /*path*/) {}

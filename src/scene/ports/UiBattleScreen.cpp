@@ -50,10 +50,8 @@ void UiBattleScreen::setSprite(engine::Object& image, const std::string& path) {
     if (shown == nullptr) {
         return;
     }
-    // A missing picture changes nothing.
-    if (const auto picture = SimpleLoader::Load<engine::PictureAsset>(path + ".png")) {
-        shown->picture = picture->path();
-    }
+    // A missing picture leaves the image empty.
+    shown->picture = SimpleLoader::LoadSprite(path, ".png");
 }
 
 void UiBattleScreen::setGray(engine::Object& image, bool gray) {

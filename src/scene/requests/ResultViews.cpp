@@ -1,5 +1,6 @@
 #include "scene/requests/ResultViews.h"
 
+#include "app/services/SimpleLoader.h"
 #include "engine/reflect/Declare.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/world/Object.h"
@@ -22,9 +23,9 @@ T* optionalPart(engine::Object& root, std::string_view path) {
     return found != nullptr ? found->getComponent<T>() : nullptr;
 }
 
-/// A picture below "Res/", by the game's short path without its suffix.
+/// A picture below "Res/", by the game's short path without its suffix; a missing one leaves the image empty.
 void showPicture(engine::UiImage& image, const std::string& path, bool nativeSize) {
-    image.picture = "Res/" + path + ".png";
+    image.picture = SimpleLoader::LoadSprite(path, ".png");
     if (nativeSize) {
         image.setNativeSize();
     }

@@ -346,8 +346,6 @@ void TestMainScene::fillDropdowns() {
             DropdownLevel->choose(level);
         }
     }
-    OnUnitNext();
-    OnUnitPrev();
 }
 
 void TestMainScene::bindControls() {
@@ -469,16 +467,14 @@ void TestMainScene::showSizes(bool ofTarget) {
     const Fix64 scale(base.m_unitScale);
     const auto show = [](const engine::Handle<engine::UiInputField>& field, Fix64 value) {
         if (field) {
-            char shown[32];
-            std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(value.toFloat()));
-            field->text = shown;
+            field->text = value.ToString();
             // The field shows its text again only when it gains or loses the focus.
             if (field->label) {
                 field->label->text = field->text;
             }
         }
     };
-    show(ofTarget ? attackDistance2 : attackDistance1, unit->m_fixAttackDistance * ratio);
+    show(ofTarget ? attackDistance2 : attackDistance1, base.m_unitAtkDistance * ratio);
     show(ofTarget ? bodyWidth2 : bodyWidth1, base.m_unitBodyWidth * ratio / scale);
     show(ofTarget ? width2 : width1, base.m_unitWidth * ratio / scale);
 }

@@ -166,6 +166,13 @@ TEST_P(BattleScreenTest, ACardDraggedByThePointerBecomesTheLocalPlacement) {
     EXPECT_TRUE(std::ranges::none_of(local().m_listCards,
                                      [slotId](const CardData* card) { return card->m_nSlotId == slotId; }));
     savePicture("battle-" + sizeName());
+
+    // Art comes from the packages; art that is missing leaves the image empty, not showing the card before.
+    const auto& art = slot->m_image->component<engine::UiImage>();
+    BattleScreen::current().setSprite(*slot->m_image, "image/card/633");
+    EXPECT_EQ(art.picture, "Res/image/card/633.png");
+    BattleScreen::current().setSprite(*slot->m_image, "image/card/0");
+    EXPECT_EQ(art.picture, "");
 }
 
 TEST_P(BattleScreenTest, AHitOnTheCrystalLightsTheMinimapsEdgeForThreeSeconds) {

@@ -84,6 +84,8 @@ protected:
 
     void openSandbox() {
         SimpleLoader::LoadScene("SandboxScene");
+        // The scene changes at the end of the frame; until then the one before answers.
+        runFrames(1, 1.0F / 60);
         for (int i = 0; i < 300 && (sandbox() == nullptr || sandbox()->m_battleLogic == nullptr); ++i) {
             runFrames(1, 1.0F / 60);
         }
@@ -215,13 +217,23 @@ TEST_F(SandboxScreenTest, TheNextAndPreviousButtonsStopAtTheEnds) {
     click("pnlChoose/btnUnitNext");
     EXPECT_EQ(units.value, 1);
     EXPECT_TRUE(controlOf<engine::UiButton>("pnlChoose/btnUnitPrev").interactable);
-    choose("pnlChoose/DropdownUnit", static_cast<int>(units.options.size()) - 1);
+    const int last = static_cast<int>(units.options.size()) - 1;
+    choose("pnlChoose/DropdownUnit", last);
     EXPECT_FALSE(controlOf<engine::UiButton>("pnlChoose/btnUnitNext").interactable);
+
+    // The last unit comes back as the last one, with the buttons as they were.
+    openSandbox();
+    EXPECT_EQ(controlOf<engine::UiDropdown>("pnlChoose/DropdownUnit").value, last);
+    EXPECT_EQ(sandbox()->m_unit1->m_unitBase->m_id, sandbox()->m_list1.back());
+    EXPECT_FALSE(controlOf<engine::UiButton>("pnlChoose/btnUnitNext").interactable);
+    EXPECT_TRUE(controlOf<engine::UiButton>("pnlChoose/btnUnitPrev").interactable);
 }
 
 TEST_F(SandboxScreenTest, AnAttackDistanceTypedInMovesTheUnit) {
     TestMainScene& scene = *sandbox();
     auto& field = controlOf<engine::UiInputField>("pnlDetailUnit1/InputFieldAttackDistance");
+    const Fix64 ratio(GameData::g_nDistanceRatio);
+    EXPECT_EQ(field.text, (scene.m_unit1->m_unitBase->m_unitAtkDistance * ratio).ToString()) << "the exact figure";
     field.submitted("300");
     EXPECT_EQ(scene.m_unit1->m_fixAttackDistance, Fix64(300) / Fix64(GameData::g_nDistanceRatio));
     const Fix64 x = scene.m_fixV3TargetPosition.x + Fix64(4) + scene.m_unit2->m_unitBase->m_unitWidth - Fix64::One;
