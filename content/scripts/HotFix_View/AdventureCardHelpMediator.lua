@@ -4,10 +4,16 @@ local Ui = require "HotFix_Common.Ui"
 local AdventureCardHelpMediator = class("HotFix_View.AdventureCardHelpMediator", Mediator)
 
 AdventureCardHelpMediator.NAME = "AdventureCardHelpMediator"
+--- What the help says in a battle that brings no deck and hands out its cards as it goes.
+AdventureCardHelpMediator.NO_DECK = "You brought no deck to this battle: its cards are handed out as it goes."
 
 function AdventureCardHelpMediator:ctor(dialog, _)
     self.dialog = dialog
-    Ui.setText(dialog, "Panel/lblCards", table.concat(AdventureCardHelpMediator.deckLines(), "\n"))
+    local lines = AdventureCardHelpMediator.deckLines()
+    if #lines == 0 then
+        lines = {AdventureCardHelpMediator.NO_DECK}
+    end
+    Ui.setText(dialog, "Panel/lblCards", table.concat(lines, "\n"))
     Ui.onClick(dialog, "Panel/btnClose", function()
         Notifications.RemoveMediator(AdventureCardHelpMediator.NAME)
         dialog:Destroy()
