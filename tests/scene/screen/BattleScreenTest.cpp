@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/notify/Facade.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -114,7 +115,10 @@ protected:
         EXPECT_FALSE(help.active());
         EXPECT_FALSE(engine::world().find("Canvas")->at("pnlHelp").active());
     }
-    float uiScale() const { return static_cast<float>(m_size.y) / 1080; }
+    /// Screen pixels for one unit of the battle's canvas.
+    float uiScale() const {
+        return engine::world().find("Canvas")->component<engine::UiCanvas>().scaleFactor(glm::vec2(m_size));
+    }
     static PlayerLocal& local() { return dynamic_cast<PlayerLocal&>(*GameData::connection().m_player); }
     /// Screen pixels of a ground point, through the main camera.
     static glm::vec2 screenOf(const glm::vec3& ground) {
