@@ -10,6 +10,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -311,7 +312,8 @@ const Picture* Pictures::part(std::string_view path, std::string_view id, float 
     }
     std::string& key = state.keyBuffer;
     key.assign(path).append("#").append(id).append("@");
-    appendNumber(key, sizeStep(pixelsPerUnit));
+    // The step's bits name it exactly, and are far quicker to write than its decimals.
+    appendNumber(key, std::bit_cast<std::uint32_t>(sizeStep(pixelsPerUnit)));
     if (!palette.empty()) {
         appendPaletteKey(key, palette);
     }
