@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -81,10 +82,19 @@ double milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
 
+/// Milliseconds of processor time that this thread has used: on a shared machine, the work without the waits.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct FrameTimes {
     std::vector<double> all;
     /// Those with a logic frame in them.
     std::vector<double> logic;
+    /// Processor time of each frame.
+    std::vector<double> processor;
 };
 
 double average(const std::vector<double>& times) {
@@ -101,8 +111,8 @@ double percentile99(std::vector<double> times) {
 }
 
 /// The whole battle, one rendered frame of 1/60 s at a time: the driver (a logic frame whenever one is due), then the
-/// engine's frame with the views and the draw list. Reports milliseconds per rendered frame, and per rendered frame
-/// that ran a logic frame.
+/// engine's frame with the views and the draw list. Reports milliseconds per rendered frame, per rendered frame that
+/// ran a logic frame, and of processor time per rendered frame.
 void viewedBattle(benchmark::State& state, const std::string& name) {
     constexpr float kRenderFrame = 1.0F / 60;
     FrameTimes times;
@@ -115,9 +125,11 @@ void viewedBattle(benchmark::State& state, const std::string& name) {
         while (!battle.isOver()) {
             const int before = GameData::g_uGameLogicFrame;
             const auto start = Clock::now();
+            const double startWork = threadMilliseconds();
             battle.logic().updateLogic(kRenderFrame);
             engine::Engine::current().frame(kRenderFrame);
             const double took = milliseconds(Clock::now() - start);
+            times.processor.push_back(threadMilliseconds() - startWork);
             spent += took;
             times.all.push_back(took);
             if (GameData::g_uGameLogicFrame != before) {
@@ -131,6 +143,8 @@ void viewedBattle(benchmark::State& state, const std::string& name) {
     state.counters["frame_p99_ms"] = percentile99(times.all);
     state.counters["logic_frame_ms"] = average(times.logic);
     state.counters["logic_frame_p99_ms"] = percentile99(times.logic);
+    state.counters["frame_cpu_ms"] = average(times.processor);
+    state.counters["frame_cpu_p99_ms"] = percentile99(times.processor);
     state.counters["peak_resident_MB"] = residentMegabytes("VmHWM");
     state.counters["last_pieces"] = static_cast<double>(pieces);
 }
