@@ -16,6 +16,7 @@
 #include "platform/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@ namespace {
 using namespace kelvarra;
 
 constexpr const char* kVersion = "1.0.0";
+constexpr int kLargeBlock = 256 * 1024;
 constexpr const char* kModes[] = {"tutorial", "standard", "speed", "defence", "pick", "face", "team", "online"};
 
 struct Options {
@@ -87,6 +89,9 @@ std::string applicationPath(const char* argument0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are rasterised into large buffers that live for a moment. With glibc's sliding threshold, those end
+    // up in the heap and keep it resident long after they are freed; mapped alone, they go back at once.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Options options;
     CLI::App cli("Kelvarra: real-time card battles.");
     cli.set_version_flag("--version", kVersion);

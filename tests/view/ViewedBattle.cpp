@@ -57,12 +57,18 @@ std::string dressedCopy(const std::string& name, const std::string& folder) {
 
 } // namespace
 
-ViewedBattle::ViewedBattle(const std::string& name, bool withViews) {
+ViewedBattle::ViewedBattle(const std::string& name, bool withViews,
+                           const std::function<void(engine::Engine&)>& prepare) {
     // The units that the battle's start makes get their views at once.
     GameData::g_stage = withViews ? &m_stage : nullptr;
     const BattleFile file = BattleFile::read(dressedCopy(name, m_folder.path()));
     m_battle = std::make_unique<HeadlessBattle>(file, engine::EngineSettings{kApplication, m_folder / "data"},
-                                                [](engine::Engine& engine) { installViews(engine); });
+                                                [&prepare](engine::Engine& engine) {
+                                                    if (prepare) {
+                                                        prepare(engine);
+                                                    }
+                                                    installViews(engine);
+                                                });
 }
 
 ViewedBattle::~ViewedBattle() {

@@ -6,6 +6,7 @@
 #include "trace/HeadlessBattle.h"
 #include "view/ViewStage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace kelvarra::test {
 /// Its units wear figures of the packed content, one of each kind, so that the views have skeletons to show.
 class ViewedBattle {
 public:
-    ViewedBattle(const std::string& name, bool withViews);
+    /// `prepare`, if given, sets up the engine before the views are installed (a graphics device, say).
+    ViewedBattle(const std::string& name, bool withViews, const std::function<void(engine::Engine&)>& prepare = {});
     ~ViewedBattle();
 
     /// Runs the next logic frame, then `renderFrames` engine frames of `seconds`. False once the battle is over.

@@ -23,6 +23,8 @@ public:
     void runFrame(const Packet::SingleFramePacket& packet);
 
     RecordedConnection& connection() { return m_connection; }
+    /// The battle's driver, for a host that runs it by rendered frames as the battle scene does.
+    BattleLogic& logic() { return m_logic; }
 
 private:
     /// Takes the battle out of the globals again, also when the start fails.

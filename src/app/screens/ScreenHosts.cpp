@@ -3,9 +3,12 @@
 #include "app/AudioManager.h"
 #include "app/services/AppDomain.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Convert.h"
 #include "engine/world/DeclareComponent.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace kelvarra {
@@ -94,6 +97,16 @@ void declareEach(std::index_sequence<kIndex...> /*rows*/) {
     (engine::declareComponent<Screen<kIndex>, ScreenHost>(kScreens[kIndex].host), ...);
 }
 
+/// Logs, once a process, how long start-up took: the first frame of the main screen is drawn right after this.
+void noteFirstMainScreen() {
+    static bool noted = false;
+    if (!std::exchange(noted, true)) {
+        char line[64];
+        std::snprintf(line, sizeof line, "main screen up %.2f s after launch", engine::secondsSinceLaunch());
+        engine::log::info(line);
+    }
+}
+
 /// Fails while there is no audio manager.
 void playMusic(const char* name) {
     AudioManager::Am->PlayMusic(name, true);
@@ -135,6 +148,9 @@ void ScreenHost::OnFrame() {
 }
 
 void ScreenHost::OnAfterFrame() {
+    if (is("MainUI")) {
+        noteFirstMainScreen();
+    }
     if (m_entry.update == AfterEachFrame) {
         m_facade.update();
     }

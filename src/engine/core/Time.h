@@ -42,4 +42,8 @@ private:
     bool m_inPhysicsStep = false;
 };
 
+/// Seconds since the system started this process, to a hundredth; on a system that does not tell, since the first
+/// call.
+double secondsSinceLaunch();
+
 } // namespace kelvarra::engine

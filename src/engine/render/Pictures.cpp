@@ -10,6 +10,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -34,12 +36,21 @@ float sizeStep(float value) {
     return step;
 }
 
-std::string paletteKey(const Palette& palette) {
-    std::string key;
+/// Appends a number to a cache key without the cost of formatted output, which every drawn picture would pay.
+template <typename Number>
+void appendNumber(std::string& key, Number value) {
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    key.append(digits, end);
+}
+
+void appendPaletteKey(std::string& key, const Palette& palette) {
+    key.append("|");
     for (const auto& [name, colour] : palette) {
-        key.append(name).append("=").append(std::to_string(colour.packed())).append(";");
+        key.append(name).append("=");
+        appendNumber(key, colour.packed());
+        key.append(";");
     }
-    return key;
 }
 
 /// A PNG's size from its header, without decoding it.
@@ -280,9 +291,10 @@ const Picture* Pictures::get(std::string_view path, float pixelsWide, const Pale
         const auto cached = state.cached(key);
         return cached ? *cached : state.raster(key, *source);
     }
-    key.append("@").append(std::to_string(static_cast<int>(sizeStep(pixelsWide))));
+    key.append("@");
+    appendNumber(key, static_cast<int>(sizeStep(pixelsWide)));
     if (!palette.empty()) {
-        key.append("|").append(paletteKey(palette));
+        appendPaletteKey(key, palette);
     }
     const auto cached = state.cached(key);
     return cached ? *cached : state.drawing(key, path, *source, pixelsWide, palette);
@@ -299,9 +311,11 @@ const Picture* Pictures::part(std::string_view path, std::string_view id, float 
         return nullptr;
     }
     std::string& key = state.keyBuffer;
-    key.assign(path).append("#").append(id).append("@").append(std::to_string(sizeStep(pixelsPerUnit)));
+    key.assign(path).append("#").append(id).append("@");
+    // The step's bits name it exactly, and are far quicker to write than its decimals.
+    appendNumber(key, std::bit_cast<std::uint32_t>(sizeStep(pixelsPerUnit)));
     if (!palette.empty()) {
-        key.append("|").append(paletteKey(palette));
+        appendPaletteKey(key, palette);
     }
     const auto cached = state.cached(key);
     return cached ? *cached : state.part(key, path, *source, id, pixelsPerUnit, palette);

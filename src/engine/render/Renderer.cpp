@@ -73,8 +73,9 @@ void Renderer::drawFrame() {
 void Renderer::buildList() {
     m_list.clear();
     m_cameras.clear();
+    const bool covered = m_screenCovered && m_screenCovered();
     for (Camera* const camera : Camera::all()) {
-        if (camera->running() && camera->onScreen) {
+        if (!covered && camera->running() && camera->onScreen) {
             m_cameras.push_back(camera);
         }
     }

@@ -46,6 +46,9 @@ public:
     /// clipped to it. This is how the interface shows a camera that is not on screen.
     void drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect);
 
+    /// While `covered` answers true, an overlay hides the whole screen and no camera is drawn.
+    void setScreenCover(std::function<bool()> covered) { m_screenCovered = std::move(covered); }
+
     /// What the frame is cleared to before any camera draws.
     Color background = Color::black();
 
@@ -77,6 +80,7 @@ private:
     std::vector<Overlay> m_overlays;
     std::vector<WorldLayer> m_worldDrawers;
     std::vector<Camera*> m_cameras;
+    std::function<bool()> m_screenCovered;
     int m_nextId = 1;
 };
 

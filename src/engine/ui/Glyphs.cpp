@@ -25,13 +25,23 @@ int firstPageSide(int pixelSize) {
     return side;
 }
 
+/// A square picture of `side` pixels, white, with the given alpha.
+Image whiteWithAlpha(const std::vector<std::uint8_t>& alpha, int side) {
+    Image image{side, side, std::vector<std::uint8_t>(alpha.size() * 4, 255)};
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        image.rgba[i * 4 + 3] = alpha[i];
+    }
+    return image;
+}
+
 } // namespace
 
 struct Glyphs::Page {
     explicit Page(int pageSide) : side(pageSide) {}
 
     int side;
-    Image image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+    /// Coverage only: a glyph's shape is its alpha, and its colour comes from the vertices.
+    std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side);
     TextureId texture = 0;
     bool dirty = true;
     int x = kGap;
@@ -132,10 +142,11 @@ AtlasGlyph Glyphs::place(const Glyph& glyph, int pixelSize, bool bold) {
         m_openPage[sizeIndex] = static_cast<std::uint32_t>(m_pages.size() - 1);
     }
     for (int row = 0; row < height; ++row) {
-        const auto from = glyph.image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * glyph.image.width * 4;
-        const auto to =
-            page->image.rgba.begin() + (static_cast<std::ptrdiff_t>(page->y + row) * page->side + page->x) * 4;
-        std::copy_n(from, static_cast<std::ptrdiff_t>(width) * 4, to);
+        const std::size_t from = static_cast<std::size_t>(row) * glyph.image.width * 4;
+        const std::size_t to = static_cast<std::size_t>(page->y + row) * page->side + page->x;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            page->alpha[to + x] = glyph.image.rgba[from + x * 4 + 3];
+        }
     }
     const auto side = static_cast<float>(page->side);
     placed.page = m_openPage[sizeIndex];
@@ -159,7 +170,7 @@ TextureId Glyphs::texture(std::uint32_t pageIndex) {
         if (page.texture != 0) {
             m_retired.emplace_back(page.texture, m_engine.time().frame());
         }
-        page.texture = device->createTexture(page.image);
+        page.texture = device->createTexture(whiteWithAlpha(page.alpha, page.side));
         page.dirty = false;
         ++m_texturesMade;
     }

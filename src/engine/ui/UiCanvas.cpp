@@ -59,21 +59,31 @@ UiCanvas* UiCanvas::of(const Object& element) {
     return outermost;
 }
 
+namespace {
+
+/// The running graphics of `element` and its active descendants, in tree order. Called for every canvas in every
+/// frame, so it walks the tree itself rather than through a visitor.
+void collectGraphics(const Object& element, std::vector<UiGraphic*>& found) {
+    for (Component* const component : element.components()) {
+        auto* const graphic = dynamic_cast<UiGraphic*>(component);
+        if (graphic != nullptr && graphic->running()) {
+            found.push_back(graphic);
+        }
+    }
+    for (const Object* const child : element.children()) {
+        if (child->active()) {
+            collectGraphics(*child, found);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<UiGraphic*> UiCanvas::graphics() const {
     std::vector<UiGraphic*> found;
-    if (!object().activeInHierarchy()) {
-        return found;
+    if (object().activeInHierarchy()) {
+        collectGraphics(object(), found);
     }
-    object().visit(
-        [&found](const Object& element) {
-            for (Component* component : element.components()) {
-                auto* const graphic = dynamic_cast<UiGraphic*>(component);
-                if (graphic != nullptr && graphic->running()) {
-                    found.push_back(graphic);
-                }
-            }
-        },
-        Search::ActiveOnly);
     return found;
 }
 

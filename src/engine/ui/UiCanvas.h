@@ -42,6 +42,9 @@ public:
 class UiCanvas final : public Visual {
 public:
     bool world = false;
+    /// A screen canvas that hides the whole screen (a load screen): while it runs, no camera and no screen canvas
+    /// of a lower `sortingOrder` is drawn.
+    bool coversScreen = false;
 
     /// Screen pixels for one canvas unit of a screen canvas: from the scaler beside it, else 1.
     float scaleFactor(glm::vec2 screen) const;

@@ -75,6 +75,11 @@ void UiSystem::joinRenderer() {
         const std::uint8_t next = drawScreens(context.list, &context.pictures, context.pass, context.target);
         context.pass = std::max(context.pass, static_cast<std::uint8_t>(next - 1));
     });
+    renderer->setScreenCover([this] {
+        m_screensOfFrame = screenCanvases();
+        m_screensFound = true;
+        return std::ranges::any_of(m_screensOfFrame, &UiCanvas::coversScreen);
+    });
 }
 
 glm::vec2 UiSystem::screenSize() const {
@@ -141,8 +146,15 @@ void UiSystem::refreshLayout() {
 std::uint8_t UiSystem::drawScreens(DrawList& list, Pictures* pictures, std::uint8_t firstPass, glm::ivec2 target) {
     refreshLayout();
     std::uint8_t pass = firstPass;
-    for (UiCanvas* const canvas : screenCanvases()) {
-        canvas->drawScreen(list, pictures, pass, target);
+    // The renderer has just asked whether one covers the screen; nothing changes the world in between.
+    const std::vector<UiCanvas*> canvases = std::exchange(m_screensFound, false) ? m_screensOfFrame : screenCanvases();
+    // What a covering canvas hides is not drawn at all.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        first = canvases[i]->coversScreen ? i : first;
+    }
+    for (std::size_t i = first; i < canvases.size(); ++i) {
+        canvases[i]->drawScreen(list, pictures, pass, target);
         pass = static_cast<std::uint8_t>(std::min(255, pass + 1));
     }
     return pass;

@@ -81,6 +81,9 @@ private:
 
     Engine& m_engine;
     Input& m_input;
+    /// The screen canvases as the renderer's question about covers found them, for the drawing that follows it.
+    std::vector<UiCanvas*> m_screensOfFrame;
+    bool m_screensFound = false;
     std::map<int, Press> m_presses;
     /// The mouse's hover, apart from presses.
     Press m_mouse;

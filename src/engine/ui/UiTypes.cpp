@@ -38,7 +38,9 @@ void declareLayout() {
         .field("pivot", &UiRect::pivot)
         .field("position", &UiRect::position)
         .field("size", &UiRect::size);
-    declareComponent<UiCanvas, Visual>("UiCanvas").field("world", &UiCanvas::world);
+    declareComponent<UiCanvas, Visual>("UiCanvas")
+        .field("world", &UiCanvas::world)
+        .field("coversScreen", &UiCanvas::coversScreen);
     declareComponent<UiScaler>("UiScaler")
         .field("referenceResolution", &UiScaler::referenceResolution)
         .field("matchWidthOrHeight", &UiScaler::matchWidthOrHeight);

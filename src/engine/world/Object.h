@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace kelvarra::engine {
 
@@ -14,6 +16,17 @@ enum class Keep { WorldPlace, LocalPlace };
 
 /// Whether a search below an object takes inactive objects in.
 enum class Search { ActiveOnly, InactiveToo };
+
+/// `component` as a `T`, or null. A final component type is the component's own type or none, so a comparison of
+/// types serves, far quicker than a search of the hierarchy; the interface looks up components in every frame.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 /// A node of the scene: a name, a transform, children and components. The world owns it. Plain pointers and references
 /// to objects and components last until the end of the frame; keep a `Handle` for longer.
@@ -81,7 +94,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (Component* component : m_components) {
-            if (auto* const match = dynamic_cast<T*>(component)) {
+            if (auto* const match = componentAs<T>(component)) {
                 return match;
             }
         }
@@ -140,7 +153,7 @@ private:
     template <class T>
     void appendComponents(std::vector<T*>& found) const {
         for (Component* component : m_components) {
-            if (auto* const match = dynamic_cast<T*>(component)) {
+            if (auto* const match = componentAs<T>(component)) {
                 found.push_back(match);
             }
         }

@@ -3,6 +3,8 @@
 #include "engine/core/Signal.h"
 #include "engine/world/Object.h"
 
+#include <vector>
+
 namespace kelvarra::engine {
 
 class SceneAsset;
@@ -37,9 +39,13 @@ public:
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> found;
+        // The interface asks this in every frame: no list of its own for each object.
         visitActive([&found](const Object& object) {
-            const std::vector<T*> own = object.getComponents<T>();
-            found.insert(found.end(), own.begin(), own.end());
+            for (Component* const component : object.components()) {
+                if (auto* const match = componentAs<T>(component)) {
+                    found.push_back(match);
+                }
+            }
         });
         return found;
     }

@@ -94,6 +94,30 @@ void bleedIntoClear(std::vector<std::uint8_t>& rgba, int width, int height) {
     }
 }
 
+/// What a texture holds, copied through a render target; so the pictures need not be kept beside the textures.
+std::vector<std::uint8_t> pixelsOf(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    SDL_Texture* const copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr) {
+        throw std::runtime_error(std::string("a texture could not be read: ") + SDL_GetError());
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const bool read = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+                      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_DestroyTexture(copy);
+    if (!read) {
+        throw std::runtime_error(std::string("a texture could not be read: ") + SDL_GetError());
+    }
+    return rgba;
+}
+
 /// Luminance by the usual weights, alpha kept.
 std::vector<std::uint8_t> greyed(const std::vector<std::uint8_t>& rgba) {
     std::vector<std::uint8_t> grey(rgba.size());
@@ -166,9 +190,9 @@ engine::TextureId SdlGraphics::createTexture(const engine::Image& image) {
     Texture texture;
     texture.width = empty ? 1 : image.width;
     texture.height = empty ? 1 : image.height;
-    texture.rgba = empty ? std::vector<std::uint8_t>(kClear, kClear + 4) : image.rgba;
-    bleedIntoClear(texture.rgba, texture.width, texture.height);
-    texture.colour = makeTexture(m_context->renderer(), texture.rgba.data(), texture.width, texture.height);
+    std::vector<std::uint8_t> rgba = empty ? std::vector<std::uint8_t>(kClear, kClear + 4) : image.rgba;
+    bleedIntoClear(rgba, texture.width, texture.height);
+    texture.colour = makeTexture(m_context->renderer(), rgba.data(), texture.width, texture.height);
     const engine::TextureId id = m_nextTexture++;
     m_textures.emplace(id, std::move(texture));
     return id;
@@ -215,8 +239,10 @@ SDL_Texture* SdlGraphics::textureFor(engine::TextureId id, engine::Shader shader
         return texture.colour;
     }
     if (texture.grey == nullptr) {
-        texture.grey = makeTexture(m_context->renderer(), greyed(texture.rgba).data(), texture.width, texture.height);
-        texture.rgba = {};
+        SDL_Renderer* const renderer = m_context->renderer();
+        texture.grey =
+            makeTexture(renderer, greyed(pixelsOf(renderer, texture.colour, texture.width, texture.height)).data(),
+                        texture.width, texture.height);
     }
     return texture.grey;
 }

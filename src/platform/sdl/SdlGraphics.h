@@ -37,9 +37,8 @@ public:
 private:
     struct Texture {
         SDL_Texture* colour = nullptr;
+        /// Made from the colour texture when first asked for.
         SDL_Texture* grey = nullptr;
-        /// Kept until the grey copy is made from them.
-        std::vector<std::uint8_t> rgba;
         int width = 0;
         int height = 0;
     };

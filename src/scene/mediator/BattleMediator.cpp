@@ -34,6 +34,8 @@ std::string onOff(bool on) {
 BattleMediator::BattleMediator(engine::Object& root) : engine::Mediator(NAME) {
     m_nCountDown = (Fix64(GameData::g_uGameStartFrame) * GameData::g_fixFrameLen).toInt();
     engine::frameTime().setTargetFrameRate(kTargetFrameRate);
+    m_openedAt = engine::frameTime().realNow();
+    m_openedInFrame = engine::frameTime().frame();
     _root = root;
     GameData::g_stage = &m_stage;
     m_txtCountDown = child("CountDown/Text");

@@ -7,6 +7,7 @@
 #include "scene/mediator/BattleSceneStage.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,9 @@ private:
     /// Steps the closing exchange once a frame length while it is open.
     void continueEndExchange(float deltaTime);
 
+    /// Logs the real seconds and the frames since the scene opened, after `what`.
+    void noteTime(const std::string& what) const;
+
     void bindControls();
     void bindReplayControls();
     void bindLiveControls();
@@ -127,6 +131,9 @@ private:
     /// Shows the battle while the scene lasts.
     BattleSceneStage m_stage;
     bool m_bFailed = false;
+    /// When the scene opened: real seconds of the frame clock, and the frame's number.
+    double m_openedAt = 0;
+    std::int64_t m_openedInFrame = 0;
     /// Scaled seconds towards the next step of the closing exchange.
     float m_fEndExchangeTime = 0;
 };

@@ -139,6 +139,9 @@ void BattleMediator::updateCountDown() {
     } else {
         m_nCountDown = (Fix64(GameData::g_uGameStartFrame - frame) * GameData::g_fixFrameLen).toInt();
         if (m_nCountDown != m_nIndex) {
+            if (m_nIndex == 0) {
+                noteTime("countdown shown");
+            }
             m_nIndex = m_nCountDown;
             BattleScreen::current().setText(*m_txtCountDown, std::to_string(m_nCountDown));
             engine::Transform& text = m_txtCountDown->transform();

@@ -18,6 +18,8 @@
 #include "scene/mediator/BattleMediator.h"
 #include "view/effects/LoadPreloadRes.h"
 
+#include <cstdio>
+
 namespace kelvarra {
 namespace {
 
@@ -137,7 +139,16 @@ engine::Routine BattleMediator::InitTerrain(std::weak_ptr<BattleMediator> self) 
     co_await engine::seconds(kLoadedPause);
     if (const auto mediator = self.lock()) {
         mediator->m_nProgress = kLoaded;
+        mediator->noteTime("battle loaded");
     }
+}
+
+void BattleMediator::noteTime(const std::string& what) const {
+    const engine::Time& time = engine::frameTime();
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %.2f s and %lld frames after the battle scene opened", what.c_str(),
+                  time.realNow() - m_openedAt, static_cast<long long>(time.frame() - m_openedInFrame));
+    engine::log::info(line);
 }
 
 } // namespace kelvarra

@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiControls.h"
 
 namespace kelvarra::engine {
@@ -137,6 +139,27 @@ TEST_F(UiLayoutTest, ImagesFillAndCanvasesSortByOrder) {
     ASSERT_EQ(list.pieces().size(), 1U);
     EXPECT_EQ(list.vertices()[0].position.y, 540); // the top of the lower half
     EXPECT_EQ(list.vertices()[0].uv.y, 0.5F);
+}
+
+TEST_F(UiLayoutTest, ACoveringCanvasHidesTheCamerasAndTheCanvasesBelowIt) {
+    Renderer& renderer = m_engine.service<Renderer>();
+    Object::create("camera").addComponent<Camera>().background = Color::black();
+    image(m_canvas, "below", {0.5F, 0.5F}, {}, {200, 100});
+    Object& front = Object::create("Front");
+    front.addComponent<UiRect>();
+    UiCanvas& cover = front.addComponent<UiCanvas>();
+    cover.sortingOrder = 5;
+    image(front, "sheet", {0.5F, 0.5F}, {}, {10, 10});
+    runFrames();
+    renderer.buildList();
+    EXPECT_EQ(renderer.list().pieces().size(), 3U); // the camera's background and both images
+    cover.coversScreen = true;
+    renderer.buildList();
+    ASSERT_EQ(renderer.list().pieces().size(), 1U);
+    EXPECT_EQ(renderer.list().vertices()[0].position.x, 960 - 5 * m_scaler.scaleFor(glm::vec2(m_graphics->size)));
+    front.setActive(false);
+    renderer.buildList();
+    EXPECT_EQ(renderer.list().pieces().size(), 2U);
 }
 
 } // namespace

@@ -87,6 +87,19 @@ TEST_F(GraphicsDeviceTest, ShadersBlendAsTheirNamesSay) {
     }
 }
 
+TEST_F(GraphicsDeviceTest, GreysEachPixelOfAPictureWhereItStands) {
+    Image picture = filled(2, 2, {255, 0, 0, 255});
+    picture.rgba[8] = 0; // the bottom row blue
+    picture.rgba[10] = 255;
+    picture.rgba[12] = 0;
+    picture.rgba[14] = 255;
+    DrawList list;
+    addRect(list, {0, 0, 200, 200}, kWhite, device().createTexture(picture), Shader::Gray);
+    draw(list);
+    EXPECT_TRUE(near(pixel({100, 670}), {76, 76, 76, 255})); // the red at the top
+    EXPECT_TRUE(near(pixel({100, 570}), {28, 28, 28, 255}));
+}
+
 TEST_F(GraphicsDeviceTest, BatchesRunsOfTheSameTextureShaderAndClip) {
     DrawList list;
     const engine::TextureId texture = device().createTexture(filled(2, 2, {255, 255, 255, 255}));

@@ -1,0 +1,233 @@
+// Whole check battles with every view, as the client runs them frame by frame, on a device that draws nothing: the
+// simulation, the views and the building of the draw list are timed, rasterising is not.
+
+#include "battle/GameData.h"
+#include "engine/core/Engine.h"
+#include "engine/device/GraphicsDevice.h"
+#include "engine/render/Camera.h"
+#include "engine/world/Object.h"
+#include "net/NetPacket.pb.h"
+#include "view/ViewedBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace kelvarra {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Makes texture ids and takes draw lists without drawing them.
+class UndrawnGraphics final : public engine::GraphicsDevice {
+public:
+    glm::ivec2 pixelSize() const override { return {1280, 720}; }
+    engine::TextureId createTexture(const engine::Image& /*image*/) override { return ++m_last; }
+    void destroyTexture(engine::TextureId /*texture*/) override {}
+    engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override {
+        return {4, 4, std::vector<std::uint8_t>(64)};
+    }
+    engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
+        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    }
+    void draw(const engine::DrawList& list, engine::Color /*background*/) override { pieces = list.pieces().size(); }
+    engine::Image readPixels() override { return {}; }
+    void present() override {}
+
+    std::size_t pieces = 0;
+
+private:
+    engine::TextureId m_last = 0;
+};
+
+/// The battle scene's two cameras: the main one over the middle of the map, and the minimap's over all of it.
+void addCameras(engine::Engine& engine, const std::shared_ptr<UndrawnGraphics>& graphics) {
+    engine.provide<engine::GraphicsDevice>(graphics);
+    engine::Object& main = engine::Object::create("Main Camera");
+    main.setTag("MainCamera");
+    main.transform().setPosition({0, 12, -14});
+    main.transform().setLocalEulerAngles({40, 0, 0});
+    main.addComponent<engine::Camera>().orthographicSize = 4;
+    engine::Object& mini = engine::Object::create("MiniMapCamera");
+    mini.transform().setPosition({0, 30, 0});
+    mini.transform().setLocalEulerAngles({90, 0, 0});
+    auto& miniCamera = mini.addComponent<engine::Camera>();
+    miniCamera.orthographicSize = 19;
+    miniCamera.viewport = {0, 0.7F, 0.3F, 0.3F};
+    miniCamera.depth = 1;
+}
+
+/// Resident kilobytes now ("VmRSS") or at most so far ("VmHWM").
+double residentMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == key + ":") {
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+double milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+/// Milliseconds of processor time that this thread has used: on a shared machine, the work without the waits.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct FrameTimes {
+    std::vector<double> all;
+    /// Those with a logic frame in them.
+    std::vector<double> logic;
+    /// Processor time of each frame.
+    std::vector<double> processor;
+};
+
+double average(const std::vector<double>& times) {
+    return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+}
+
+double percentile99(std::vector<double> times) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto rank = static_cast<std::size_t>(static_cast<double>(times.size() - 1) * 0.99);
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(rank), times.end());
+    return times[rank];
+}
+
+/// The whole battle, one rendered frame of 1/60 s at a time: the driver (a logic frame whenever one is due), then the
+/// engine's frame with the views and the draw list. Reports milliseconds per rendered frame, per rendered frame that
+/// ran a logic frame, and of processor time per rendered frame.
+void viewedBattle(benchmark::State& state, const std::string& name) {
+    constexpr float kRenderFrame = 1.0F / 60;
+    FrameTimes times;
+    std::size_t pieces = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto graphics = std::make_shared<UndrawnGraphics>();
+        test::ViewedBattle viewed(name, true, [&graphics](engine::Engine& engine) { addCameras(engine, graphics); });
+        HeadlessBattle& battle = viewed.battle();
+        double spent = 0;
+        while (!battle.isOver()) {
+            const int before = GameData::g_uGameLogicFrame;
+            const auto start = Clock::now();
+            const double startWork = threadMilliseconds();
+            battle.logic().updateLogic(kRenderFrame);
+            engine::Engine::current().frame(kRenderFrame);
+            const double took = milliseconds(Clock::now() - start);
+            times.processor.push_back(threadMilliseconds() - startWork);
+            spent += took;
+            times.all.push_back(took);
+            if (GameData::g_uGameLogicFrame != before) {
+                times.logic.push_back(took);
+            }
+        }
+        pieces = graphics->pieces;
+        state.SetIterationTime(spent / 1000);
+    }
+    state.counters["frame_ms"] = average(times.all);
+    state.counters["frame_p99_ms"] = percentile99(times.all);
+    state.counters["logic_frame_ms"] = average(times.logic);
+    state.counters["logic_frame_p99_ms"] = percentile99(times.logic);
+    state.counters["frame_cpu_ms"] = average(times.processor);
+    state.counters["frame_cpu_p99_ms"] = percentile99(times.processor);
+    state.counters["peak_resident_MB"] = residentMegabytes("VmHWM");
+    state.counters["last_pieces"] = static_cast<double>(pieces);
+}
+
+BENCHMARK_CAPTURE(viewedBattle, crowd, "a-crowd")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(viewedBattle, team, "a-team")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Serves a recorded battle as a live battle server would to a client that joins at `joinedAt`: every frame up to
+/// there at once, then one more each frame length of real time.
+class JoinedConnection final : public BattleConnection {
+public:
+    JoinedConnection(RecordedConnection& recorded, int joinedAt)
+        : m_recorded(recorded),
+          m_joinedAt(joinedAt),
+          m_started(Clock::now()),
+          m_initPacket(std::make_shared<Packet::GameInitPacket>(*recorded.initPacket())) {
+        m_initPacket->set_currentframe(joinedAt);
+    }
+
+    std::shared_ptr<const Packet::GameInitPacket> initPacket() const override { return m_initPacket; }
+    const std::vector<Packet::GameOpToServer>& CachedLocalRenderCommand() const override { return m_none; }
+    void AddCommand() override {}
+    void SendCommand() override {}
+    std::shared_ptr<const Packet::SingleFramePacket> PopFirstPacket() override {
+        if (queuedFrameCount() == 0) {
+            return nullptr;
+        }
+        ++m_popped;
+        return m_recorded.PopFirstPacket();
+    }
+    std::size_t queuedFrameCount() const override {
+        const double frameLength = GameData::g_fixFrameLen.toFloat();
+        const auto sent =
+            m_joinedAt +
+            static_cast<int>(std::chrono::duration<double>(Clock::now() - m_started).count() / frameLength);
+        return static_cast<std::size_t>(std::max(0, sent - m_popped));
+    }
+    void OnUDPUpdate() override {}
+    void GameToEnd(const std::vector<PlayerScorePacket>& scores, int score) override {
+        m_recorded.GameToEnd(scores, score);
+    }
+    void EndGame() override {}
+
+private:
+    RecordedConnection& m_recorded;
+    int m_joinedAt;
+    Clock::time_point m_started;
+    std::shared_ptr<Packet::GameInitPacket> m_initPacket;
+    std::vector<Packet::GameOpToServer> m_none;
+    int m_popped = 0;
+};
+
+/// A client with every view that joins the team battle at frame 9,000 and catches up as the driver lets it: the
+/// seconds from its first rendered frame to the one in which it has run the frames it missed.
+void rejoinTeamBattle(benchmark::State& state) {
+    constexpr int kJoinedAt = 9000;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto graphics = std::make_shared<UndrawnGraphics>();
+        test::ViewedBattle viewed("a-team", true,
+                                  [&graphics](engine::Engine& engine) { addCameras(engine, graphics); });
+        HeadlessBattle& battle = viewed.battle();
+        JoinedConnection joined(battle.connection(), kJoinedAt);
+        GameData::g_connection = &joined;
+        GameData::g_bRplayMode = false;
+        int renderedFrames = 0;
+        const auto start = Clock::now();
+        auto last = start;
+        while (GameData::g_uGameLogicFrame < kJoinedAt) {
+            const auto now = Clock::now();
+            const float delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            battle.logic().updateLogic(delta);
+            engine::Engine::current().frame(delta);
+            ++renderedFrames;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["rendered_frames"] = renderedFrames;
+        state.counters["peak_resident_MB"] = residentMegabytes("VmHWM");
+        GameData::g_connection = &battle.connection();
+    }
+}
+
+BENCHMARK(rejoinTeamBattle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+} // namespace kelvarra
