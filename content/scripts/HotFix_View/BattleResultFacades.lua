@@ -30,9 +30,7 @@ function ResultScreen:showScores()
         end
     end
     if #columns.colName == 1 then
-        -- A battle left before its end, as by surrender offline, keeps no rows.
-        columns = {colName = {"The battle ended before it had a result."}, colResult = {}, colKills = {},
-                   colDeaths = {}, colTowers = {}}
+        columns = {colName = {self.NO_RESULT}, colResult = {}, colKills = {}, colDeaths = {}, colTowers = {}}
     end
     for column, lines in pairs(columns) do
         self:setText("Panel/" .. column, table.concat(lines, "\n"))
@@ -46,6 +44,8 @@ function ResultScreen:localWon()
 end
 
 ResultScreen.POP_SECONDS = 0.4
+--- What the table says when the battle kept no rows, as when it was left by surrender offline.
+ResultScreen.NO_RESULT = "The battle ended before it had a result."
 
 function ResultScreen:OnOpen()
     self:setText("lblVerdict", self:verdict())
@@ -90,6 +90,8 @@ function Battle3V3ResultFacade:counts() return self:localWon() end
 local BattleLogResultFacade = class("HotFix_View.BattleLogResultFacade", ResultScreen)
 BattleLogResultFacade.MEDIATOR = "BattleLogResultMediator"
 function BattleLogResultFacade:verdict() return "End of the recording" end
+--- A recording holds the battle's frames, not the server's result.
+BattleLogResultFacade.NO_RESULT = "The recorded battle has been played to its end."
 function BattleLogResultFacade:leave()
     Flow.toMainScreen()
     SimpleLoader.LoadScene(Preferences.GetString("BattleLogScene"), true)
