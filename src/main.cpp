@@ -1,13 +1,9 @@
 // Reads the command line, opens the window and runs the application until it quits.
 
-#include "app/BattleHosting.h"
-#include "app/GameTypes.h"
+#include "app/Application.h"
 #include "app/LaunchOptions.h"
-#include "app/StartScene.h"
 #include "app/services/GameConfig.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
 #include "net/NetPacket.pb.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/java/DesktopJavaBridge.h"
@@ -143,11 +139,7 @@ int main(int argc, char** argv) {
     engine.provide<engine::JavaBridge>(std::make_shared<platform::DesktopJavaBridge>());
     engine.provide<engine::HttpClient>(std::make_shared<platform::CurlHttpClient>());
     engine.provide<engine::AudioDevice>(std::make_shared<platform::SdlAudio>());
-    engine.service<engine::Input>();
-    engine.service<engine::UiSystem>();
-    declareGameTypes();
-    installBattleHosting(engine);
-    StartScene::Initialize();
+    startApplication(engine);
     platform::runMainLoop(engine, *window);
     return EXIT_SUCCESS;
 }

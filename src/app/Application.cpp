@@ -1,0 +1,20 @@
+#include "app/Application.h"
+
+#include "app/BattleHosting.h"
+#include "app/GameTypes.h"
+#include "app/StartScene.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+
+namespace kelvarra {
+
+void startApplication(engine::Engine& engine) {
+    engine.service<engine::Input>();
+    engine.service<engine::UiSystem>();
+    declareGameTypes();
+    installBattleHosting(engine);
+    StartScene::Initialize();
+}
+
+} // namespace kelvarra
