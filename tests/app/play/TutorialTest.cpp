@@ -1,0 +1,128 @@
+#include "app/play/PlayedApp.h"
+#include "battle/units/UnitArsenalTower.h"
+#include "battle/units/UnitTreasure.h"
+#include "map/modes/MapNavHelp.h"
+#include "scene/hand/BattleCardUI.h"
+
+
+namespace kelvarra::test {
+namespace {
+
+/// The tutorial from its card on the main screen, played through the pointer: the guide's lines, the stick, the
+/// cards, and the fight.
+class TutorialTest : public PlayedApp {
+protected:
+    static MapNavHelp& tutorial() { return dynamic_cast<MapNavHelp&>(*GameData::g_map); }
+    static int step() { return tutorial().m_step; }
+
+    /// Waits for the guide and reads `lines` of it with its "Next" button; the battle holds still meanwhile.
+    void readGuide(int lines, float seconds = 10, bool resumes = true) {
+        for (int line = 0; line < lines; ++line) {
+            ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, seconds)) << "the guide speaks at step " << step();
+            EXPECT_TRUE(GameData::g_bPause) << "the battle waits for the guide at step " << step();
+            click("Next");
+        }
+        EXPECT_EQ(GameData::g_bPause, !resumes) << "at step " << step();
+    }
+    static std::function<bool()> stepAfter(int waiting) {
+        return [waiting] { return step() > waiting; };
+    }
+    static bool nearHeroOf(glm::vec3 ground) {
+        const glm::vec3 hero = groundOf(local()->m_hero->m_fixv3LogicPosition);
+        return glm::length(glm::vec2(hero.x - ground.x, hero.z - ground.z)) < 0.3F;
+    }
+    /// Waits, standing still, for the step after `waiting`.
+    void awaitStepAfter(int waiting, float seconds) {
+        EXPECT_TRUE(runUntil([waiting] { return step() > waiting; }, seconds)) << "still at step " << step();
+    }
+    /// A hand slot whose card has `cardId`.
+    static BattleCardUI* slotOf(int cardId) {
+        for (BattleCardUI* const slot : slots()) {
+            if (slot->cardData() != nullptr && slot->cardData()->m_cardBase->m_nCardId == cardId) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+    /// A slot whose card places units and can be paid for now.
+    static BattleCardUI* affordableTroops() {
+        for (BattleCardUI* const slot : slots()) {
+            const CardData* const card = slot->cardData();
+            if (card != nullptr && slot->CanDrag() && card->m_cardBase->m_cardType != CardType::Magic) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+    void dragCard(const BattleCardUI& slot, glm::vec2 to) { drag(screenPoint(slot.object()), to); }
+};
+
+TEST_F(TutorialTest, GoesThroughEveryStepToTheWinScene) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Tutorial");
+    awaitBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(dynamic_cast<MapNavHelp*>(GameData::g_map.get()), nullptr);
+
+    // The stick, and a walk to the first mark.
+    readGuide(3);
+    EXPECT_EQ(step(), 1);
+    ASSERT_TRUE(walkHeroTo(tutorial().m_location1, stepAfter(1)));
+
+    // The energy box in the middle, then the hero chest.
+    readGuide(2);
+    EXPECT_EQ(step(), 4);
+    ASSERT_TRUE(walkHeroTo(tutorial().m_location5, stepAfter(4)));
+    readGuide(2);
+    EXPECT_EQ(step(), 7);
+    ASSERT_TRUE(walkHeroTo(tutorial().m_location2, stepAfter(7), 40)) << "the chest is opened once it is paid for";
+
+    // The tour of the heads-up display, and the arsenal tower.
+    readGuide(4);
+    readGuide(3);
+    EXPECT_EQ(step(), 11);
+    const glm::vec3 tower = groundOf(tutorial().m_tower->m_fixv3LogicPosition);
+    const glm::vec3 besideTower = tower + glm::vec3(0, 0, 2);
+    ASSERT_TRUE(walkHeroTo(besideTower, [&] { return nearHeroOf(besideTower); }));
+    ASSERT_TRUE(runUntil([] { return slotOf(628) != nullptr && slotOf(628)->CanDrag(); }, 20));
+    // Until the fight, a card may go only to the tower: beside the hero it stays in the hand.
+    dragCard(*slotOf(628), nearHero({-1.5F, 0, 0}));
+    frames(10);
+    ASSERT_NE(slotOf(628), nullptr) << "refused beside the hero";
+    EXPECT_EQ(step(), 11);
+    dragCard(*slotOf(628), screenPoint(tower));
+    awaitStepAfter(11, 3);
+    EXPECT_NE(tutorial().m_tower->m_currentPlayer, nullptr);
+
+    // Five units of the player's own, placed around the hero.
+    readGuide(1);
+    EXPECT_EQ(step(), 13);
+    for (int tries = 0; tries < 20 && step() == 13; ++tries) {
+        ASSERT_TRUE(runUntil([] { return affordableTroops() != nullptr || step() > 13; }, 30));
+        if (step() == 13) {
+            dragCard(*affordableTroops(), nearHero({1.5F, 0, 0}));
+            runUntil([] { return step() > 13; }, 1);
+        }
+    }
+    EXPECT_GE(local()->m_listUnits.size(), 5U);
+
+    // The enemy comes, the ring closes in, and the hero goes to the middle.
+    readGuide(1);
+    EXPECT_NE(tutorial().m_player2, nullptr);
+    EXPECT_EQ(step(), 15);
+    readGuide(1, 30);
+    EXPECT_EQ(step(), 16);
+    ASSERT_TRUE(walkHeroTo(tutorial().m_location4, stepAfter(16)));
+    EXPECT_EQ(step(), MapNavHelp::kLastStep);
+
+    // The fight ends with a dead troop, and the closing line opens the win scene.
+    readGuide(1, 120, false);
+    EXPECT_TRUE(tutorial().m_player2->m_hero->m_bKilled || local()->m_hero->m_bKilled);
+    ASSERT_TRUE(runUntil([] { return canvas("WinCanvas") != nullptr; }, 5));
+    EXPECT_EQ(shown("WinCanvas", "lblVerdict")->component<engine::UiText>().text, "Victory!");
+    click("Continue");
+    EXPECT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+}
+
+} // namespace
+} // namespace kelvarra::test
