@@ -3,29 +3,53 @@
 namespace kelvarra::test {
 namespace {
 
-class OfflineModesTest : public PlayedApp {};
+class OfflineModesTest : public PlayedApp {
+protected:
+    /// Leaves the battle as lost through its surrender button, and the lose screen for the main screen.
+    void surrender() {
+        click("Surrender");
+        click("OK");
+        ASSERT_TRUE(runUntil([] { return canvas("LoseCanvas") != nullptr; }, 5));
+        EXPECT_EQ(shown("LoseCanvas", "lblVerdict")->component<engine::UiText>().text, "Defeat");
+        click("Continue");
+    }
+};
 
 /// Every battle against computer players, from its card on the main screen to its result and back, in one run of the
-/// client: each leaves behind what the next one starts from.
+/// client: each starts from what the one before left behind. The duels are surrendered after a few seconds; a team
+/// battle has no surrender, so it is fought to its end by the computer players of both sides.
 TEST_F(OfflineModesTest, EachModeGoesFromTheMainScreenToItsResultAndBack) {
     struct Mode {
         const char* card;
-        int players;
+        std::size_t players;
     };
-    const Mode modes[] = {{"Standard", 2}, {"Speed", 2}, {"Tower defence", 1}, {"Pick", 2}, {"Face to face", 1},
-                          {"Team battle", 6}};
-    for (const Mode& mode : modes) {
+    const Mode duels[] = {{"Standard", 2}, {"Speed", 2}, {"Tower defence", 1}, {"Pick", 2}, {"Face to face", 1}};
+    for (const Mode& mode : duels) {
         SCOPED_TRACE(mode.card);
         ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; })) << "the main screen is up";
         click(mode.card);
         awaitBattle();
         ASSERT_FALSE(HasFatalFailure());
-        frames(45);
-        click("Surrender");
-        click("OK");
-        ASSERT_TRUE(runUntil([] { return canvas("LoseCanvas") != nullptr; }, 5));
-        click("Continue");
+        EXPECT_EQ(UDPManager::Instance().gameInitPacket()->players_size(), mode.players);
+        frames(30);
+        EXPECT_FALSE(GameData::g_bBattleEnd);
+        surrender();
+        ASSERT_FALSE(HasFatalFailure());
     }
+
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Team battle");
+    awaitBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown("Canvas", "pnlSetup/btnSurrender"), nullptr);
+    ASSERT_NE(shown("Canvas", "pnlSetup/btnShowDetail"), nullptr);
+    click(*shown("Canvas", "pnlSetup/btnShowDetail"));
+    EXPECT_NE(shown("Canvas", "pnlDetail"), nullptr) << "the scoreboard";
+    ASSERT_TRUE(runUntil([] { return canvas("TeamResultCanvas") != nullptr; }, 600)) << "the team battle ends";
+    EXPECT_TRUE(GameData::g_bBattleEnd);
+    EXPECT_THAT(shown("TeamResultCanvas", "lblVerdict")->component<engine::UiText>().text,
+                testing::AnyOf("Your team won!", "Your team lost"));
+    click("Continue");
     EXPECT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
 }
 

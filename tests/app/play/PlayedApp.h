@@ -167,8 +167,10 @@ protected:
     /// Presses and releases on the middle of `element`, which must be the topmost thing there.
     void click(const engine::Object& element) {
         const glm::vec2 at = screenPoint(element);
+        const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(at);
         ASSERT_TRUE(reaches(at, element)) << element.name() << " is covered or takes no pointer at " << at.x << ", "
-                                          << at.y;
+                                          << at.y << ": " << (hit != nullptr ? hit->object().name() : "nothing")
+                                          << " takes it";
         press(at);
         release(at);
     }
@@ -206,9 +208,14 @@ protected:
     /// Waits for the battle to be under way and closes the help that its first battle of a kind shows.
     void awaitBattle(float seconds = 30) {
         ASSERT_TRUE(runUntil(battleUnderWay, seconds)) << "the battle does not get under way";
-        if (engine::Object* const help = shown("Canvas", "pnlHelpTop")) {
-            click(*help);
+        closeHelp();
+    }
+    /// The help that the first battle of a kind shows over the battle screen goes with its button.
+    void closeHelp() {
+        if (shown("Canvas", "pnlHelpTop") != nullptr) {
+            click("Got it");
             EXPECT_EQ(shown("Canvas", "pnlHelpTop"), nullptr);
+            EXPECT_EQ(shown("Canvas", "pnlHelp"), nullptr);
         }
     }
 
