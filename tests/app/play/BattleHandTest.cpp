@@ -2,10 +2,10 @@
 #include "battle/players/Troop.h"
 #include "battle/players/TroopManager.h"
 #include "battle/tables/CardBase.h"
-#include "battle/units/UnitArsenalTower.h"
-#include "scene/hand/BattleCardUI.h"
-#include "net/NetPacket.pb.h"
 #include "battle/tables/UnitBase.h"
+#include "battle/units/UnitArsenalTower.h"
+#include "net/NetPacket.pb.h"
+#include "scene/hand/BattleCardUI.h"
 
 namespace kelvarra::test {
 namespace {
@@ -88,7 +88,9 @@ TEST_F(BattleHandTest, CardsGoWhereThePointerPutsThemAndTheControlsAnswer) {
     UnitArsenalTower* const tower = nearestArsenalTower();
     ASSERT_NE(tower, nullptr) << "the map has arsenal towers";
     const glm::vec3 towerAt = groundOf(tower->m_fixv3LogicPosition);
-    const auto besideTower = [&] { return glm::length(groundOf(local()->m_hero->m_fixv3LogicPosition) - towerAt) < 2.5F; };
+    const auto besideTower = [&] {
+        return glm::length(groundOf(local()->m_hero->m_fixv3LogicPosition) - towerAt) < 2.5F;
+    };
     ASSERT_TRUE(walkHeroTo(towerAt, besideTower, 30));
     const BattleCardUI* const soldier = awaitPlayable(CardType::Soldier);
     ASSERT_NE(soldier, nullptr);

@@ -67,20 +67,24 @@ protected:
 
     /// The desktop's Java side answers the platform's init with the channel "None", which the SDK manager logs as an
     /// error line on every start.
-    void TearDown() override {
-        EXPECT_THAT(m_log.errors(), testing::IsSubsetOf({"OnSDKInit: None"}));
-    }
+    void TearDown() override { EXPECT_THAT(m_log.errors(), testing::IsSubsetOf({"OnSDKInit: None"})); }
 
+    /// A frame of the clock, then the picture shown, as the client's main loop does (but without waiting for the
+    /// frame rate).
+    void frame() {
+        m_engine.frame(kFrame);
+        m_window->graphics()->present();
+    }
     void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            m_engine.frame(kFrame);
+            frame();
         }
     }
 
     /// Frames until `done` holds, for at most `seconds` of the clock; whether it came to hold.
     bool runUntil(const std::function<bool()>& done, float seconds = 20) {
         for (float spent = 0; spent < seconds && !done(); spent += kFrame) {
-            m_engine.frame(kFrame);
+            frame();
         }
         return done();
     }
@@ -168,9 +172,9 @@ protected:
     void click(const engine::Object& element) {
         const glm::vec2 at = screenPoint(element);
         const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(at);
-        ASSERT_TRUE(reaches(at, element)) << element.name() << " is covered or takes no pointer at " << at.x << ", "
-                                          << at.y << ": " << (hit != nullptr ? hit->object().name() : "nothing")
-                                          << " takes it";
+        ASSERT_TRUE(reaches(at, element))
+            << element.name() << " is covered or takes no pointer at " << at.x << ", " << at.y << ": "
+            << (hit != nullptr ? hit->object().name() : "nothing") << " takes it";
         press(at);
         release(at);
     }
@@ -255,8 +259,8 @@ protected:
                 const glm::vec3 hero = groundOf(local()->m_hero->m_fixv3LogicPosition);
                 const glm::vec2 toward = screenPoint(target) - screenPoint(hero);
                 const bool there = glm::length(glm::vec2(hero.x - target.x, hero.z - target.z)) < kStandStill;
-                m_input->move(kPointer, there || glm::length(toward) == 0 ? base
-                                                                           : base + glm::normalize(toward) * kLean);
+                m_input->move(kPointer,
+                              there || glm::length(toward) == 0 ? base : base + glm::normalize(toward) * kLean);
                 return false;
             },
             seconds);

@@ -4,7 +4,7 @@
 namespace kelvarra::test {
 namespace {
 
-class ReplayTest : public PlayedApp {
+class PlayedReplayTest : public PlayedApp {
 protected:
     static engine::Object& control(std::string_view name) {
         engine::Object* const found = shown("Canvas", std::string("pnlPlayController/") + std::string(name));
@@ -20,7 +20,7 @@ protected:
 
 /// The recording that ships with the game, from the main screen: it plays, pauses, goes faster and closes back to the
 /// list of recordings over the main screen.
-TEST_F(ReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
+TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
     click("Watch a recorded battle");
     click("Watch");

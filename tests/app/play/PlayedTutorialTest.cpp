@@ -4,13 +4,12 @@
 #include "map/modes/MapNavHelp.h"
 #include "scene/hand/BattleCardUI.h"
 
-
 namespace kelvarra::test {
 namespace {
 
 /// The tutorial from its card on the main screen, played through the pointer: the guide's lines, the stick, the
 /// cards, and the fight.
-class TutorialTest : public PlayedApp {
+class PlayedTutorialTest : public PlayedApp {
 protected:
     static MapNavHelp& tutorial() { return dynamic_cast<MapNavHelp&>(*GameData::g_map); }
     static int step() { return tutorial().m_step; }
@@ -18,7 +17,8 @@ protected:
     /// Waits for the guide and reads `lines` of it with its "Next" button; the battle holds still meanwhile.
     void readGuide(int lines, float seconds = 10, bool resumes = true) {
         for (int line = 0; line < lines; ++line) {
-            ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, seconds)) << "the guide speaks at step " << step();
+            ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, seconds))
+                << "the guide speaks at step " << step();
             EXPECT_TRUE(GameData::g_bPause) << "the battle waits for the guide at step " << step();
             click("Next");
         }
@@ -57,7 +57,7 @@ protected:
     void dragCard(const BattleCardUI& slot, glm::vec2 to) { drag(screenPoint(slot.object()), to); }
 };
 
-TEST_F(TutorialTest, GoesThroughEveryStepToTheWinScene) {
+TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
     click("Tutorial");
     awaitBattle();
