@@ -42,7 +42,7 @@ namespace kelvarra::test {
 /// elements. An error in the log that the test has not taken fails it.
 class PlayedApp : public testing::Test {
 protected:
-    static constexpr glm::ivec2 kSize{1280, 720};
+    static constexpr glm::ivec2 kSize{960, 540};
     /// One frame of the clock: the battle's logic frame, so that a frame runs at most one step of the battle.
     static constexpr float kFrame = 1.0F / 15;
     static constexpr int kPointer = 0;
