@@ -2,9 +2,7 @@
 #include "battle/players/Troop.h"
 #include "battle/players/TroopManager.h"
 #include "battle/tables/CardBase.h"
-#include "battle/tables/UnitBase.h"
 #include "battle/units/UnitArsenalTower.h"
-#include "net/NetPacket.pb.h"
 #include "scene/hand/BattleCardUI.h"
 
 namespace kelvarra::test {
@@ -165,6 +163,7 @@ TEST_F(BattleHandTest, CardsGoWhereThePointerPutsThemAndTheControlsAnswer) {
         },
         120))
         << local()->getDecksCount() << " cards left to draw";
+    settle();
     const std::size_t held = local()->m_listCards.size();
     ASSERT_TRUE(runUntil([] { return local()->m_nEnergy >= GameData::g_nDrawCardEnergy; }, 10));
     click("Draw");

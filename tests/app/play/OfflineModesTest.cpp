@@ -1,4 +1,5 @@
 #include "app/play/PlayedApp.h"
+#include "net/NetPacket.pb.h"
 
 namespace kelvarra::test {
 namespace {
