@@ -40,10 +40,14 @@ function(kelvarra_floor name)
     target_link_libraries(kelvarra_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# kelvarra_tests(<name> [THREADED] [ONLY <paths>] [EXCEPT <paths>] USES <libraries> [NEEDS <targets>])
-# A test program test-<name>; each case runs in a process of its own. THREADED also runs it under the thread sanitizer.
+# kelvarra_tests(<name> [THREADED] [TIMEOUT <seconds>] [ONLY <paths>] [EXCEPT <paths>] USES <libraries> [NEEDS <targets>])
+# A test program test-<name>; each case runs in a process of its own, for at most TIMEOUT seconds (600 unless given).
+# THREADED also runs it under the thread sanitizer.
 function(kelvarra_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "ONLY;EXCEPT;USES;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "TIMEOUT" "ONLY;EXCEPT;USES;NEEDS")
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 600)
+    endif()
     kelvarra_collect_sources(sources "${arg_ONLY}" "${arg_EXCEPT}")
     add_executable(test-${name} ${sources})
     target_include_directories(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -65,7 +69,7 @@ function(kelvarra_tests name)
         return()
     endif()
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 600)
+        PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # kelvarra_fuzzer(<name> <source> USES <libraries>)
