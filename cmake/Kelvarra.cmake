@@ -40,11 +40,16 @@ function(kelvarra_floor name)
     target_link_libraries(kelvarra_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# kelvarra_tests(<name> [THREADED] [TIMEOUT <seconds>] [ONLY <paths>] [EXCEPT <paths>] USES <libraries> [NEEDS <targets>])
+# kelvarra_tests(<name> [THREADED] [PLAYED] [TIMEOUT <seconds>] [ONLY <paths>] [EXCEPT <paths>] USES <libraries>
+#                [NEEDS <targets>])
 # A test program test-<name>; each case runs in a process of its own, for at most TIMEOUT seconds (600 unless given).
-# THREADED also runs it under the thread sanitizer.
+# THREADED also runs it under the thread sanitizer. PLAYED marks whole games drawn frame by frame, which run in the
+# optimised build alone: under a sanitizer they would take many times as long and find nothing the others miss.
 function(kelvarra_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "TIMEOUT" "ONLY;EXCEPT;USES;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED;PLAYED" "TIMEOUT" "ONLY;EXCEPT;USES;NEEDS")
+    if(arg_PLAYED AND KELVARRA_SANITIZERS)
+        return()
+    endif()
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 600)
     endif()
