@@ -4,10 +4,12 @@
 #include "app/services/AppDomain.h"
 #include "app/services/update/VersionConfig.h"
 #include "app/services/update/VersionMgr.h"
+#include "battle/tables/TableItem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Convert.h"
 #include "engine/world/Object.h"
 #include "map/MapInfo.h"
+#include "map/victory/VictoryManager.h"
 #include "net/NetPacket.pb.h"
 #include "net/socket/NetworkThreads.h"
 #include "support/EngineTest.h"
@@ -74,6 +76,8 @@ TEST_F(BindingsTest, ScriptsBuildAndReadMessagesByTheirAccessorNames) {
 }
 
 TEST_F(BindingsTest, ScriptsDescribeAMapForTheBattle) {
+    VictoryManager::Instance().load(
+        TableItem::parse(R"([[1, 2, 30, "hold"], [2, 1, 60, "lose"], [4, 2, 90, "win"], [0, 1, 0, "never"]])", "rows"));
     const auto info = engine::fromValue<std::shared_ptr<MapInfo>>(m_domain.run(R"(
         local info = MapInfo.new()
         info.MapId = 4
@@ -81,16 +85,35 @@ TEST_F(BindingsTest, ScriptsDescribeAMapForTheBattle) {
         local wave = MapRespawnList.new()
         local unit = MapRespawnUnit.new()
         unit.UnitId = 1001
-        wave.List = {unit}
+        wave.List = {unit, MapRespawnUnit.new(1002, 3)}
         wave.time = Fix64.FromLong(30)
         info.RespawnList1 = {wave}
-        info.victory = MapVictoryCondition.new(2)
+        local grant = MapCardList.new()
+        grant.List = {MapCard.new(601, 2)}
+        info.CardList1 = {grant}
+        info.victory = MapVictoryCondition.new(6)
         return info)"));
     EXPECT_EQ(info->MapId, 4);
     ASSERT_EQ(info->RespawnList1.size(), 1);
     EXPECT_EQ(info->RespawnList1[0].List.at(0).UnitId, 1001);
+    EXPECT_EQ(info->RespawnList1[0].List.at(1).UnitId, 1002);
+    EXPECT_EQ(info->RespawnList1[0].List.at(1).Level, 3);
     EXPECT_EQ(info->RespawnList1[0].time, Fix64(30));
-    EXPECT_NE(info->victory, nullptr);
+    ASSERT_EQ(info->CardList1.size(), 1);
+    EXPECT_EQ(info->CardList1[0].List.at(0).CardId, 601);
+    EXPECT_EQ(info->CardList1[0].List.at(0).Level, 2);
+    ASSERT_NE(info->victory, nullptr);
+    EXPECT_EQ(info->victory->list.size(), 3);
+
+    // The scripts read the victory table through the same accessors.
+    EXPECT_EQ(
+        *m_domain
+             .run("local v = VictoryManager.Instance "
+                  "return tostring(v.Inited) .. ' ' .. v:GetCondition(4).desc .. ' ' .. v:GetCondition(4).time.raw "
+                  ".. ' ' .. #v:GetConditions(6) .. ' ' .. #MapVictoryCondition.new(1).list "
+                  ".. ' ' .. tostring(v:GetCondition(8) == nil)")
+             .text(),
+        "true win 368640 3 2 true");
 }
 
 TEST_F(BindingsTest, ScriptsReadTheVersionsAFinishedUpdateLeftAndMayReplaceThem) {

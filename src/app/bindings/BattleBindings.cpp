@@ -161,9 +161,18 @@ void declareMapBindings() {
         .staticProperty("Instance", [] { return &AIManager::Instance(); })
         .property("Inited", &AIManager::Inited)
         .method("Init", &AIManager::Init);
+    using Condition = MapVictoryCondition::Condition;
+    declare<Condition>("MapVictoryCondition.Condition")
+        .property("id", [](const Condition& self) { return self.id; })
+        .property("type", [](const Condition& self) { return self.type; })
+        .property("time", [](const Condition& self) { return self.time; })
+        .property("desc", [](const Condition& self) { return self.desc; });
     declare<VictoryManager>("VictoryManager")
         .staticProperty("Instance", [] { return &VictoryManager::Instance(); })
-        .method("Init", &VictoryManager::Init);
+        .property("Inited", &VictoryManager::Inited)
+        .method("Init", &VictoryManager::Init)
+        .method("GetCondition", &VictoryManager::GetCondition)
+        .method("GetConditions", &VictoryManager::GetConditions);
     declare<ConfigDataUtils>("ConfigDataUtils")
         .staticProperty("Instance", [] { return &ConfigDataUtils::Instance(); })
         .method("setData",
@@ -176,9 +185,20 @@ void declareMapBindings() {
         });
     declare<MapRespawnUnit>("MapRespawnUnit")
         .constructor<>()
+        .method("new",
+                [](int id, int level) {
+                    return std::make_shared<MapRespawnUnit>(MapRespawnUnit{id, level});
+                })
         .field("UnitId", &MapRespawnUnit::UnitId)
         .field("Level", &MapRespawnUnit::Level);
-    declare<MapCard>("MapCard").constructor<>().field("CardId", &MapCard::CardId).field("Level", &MapCard::Level);
+    declare<MapCard>("MapCard")
+        .constructor<>()
+        .method("new",
+                [](int id, int level) {
+                    return std::make_shared<MapCard>(MapCard{id, level});
+                })
+        .field("CardId", &MapCard::CardId)
+        .field("Level", &MapCard::Level);
     declare<MapRespawnList>("MapRespawnList")
         .constructor<>()
         .field("List", &MapRespawnList::List)
@@ -189,7 +209,9 @@ void declareMapBindings() {
         .field("List", &MapCardList::List)
         .field("time", &MapCardList::time)
         .field("incTime", &MapCardList::incTime);
-    declare<MapVictoryCondition>("MapVictoryCondition").constructor<int>();
+    declare<MapVictoryCondition>("MapVictoryCondition")
+        .constructor<int>()
+        .property("list", [](const MapVictoryCondition& self) { return self.list; });
     declare<MapInfo>("MapInfo")
         .constructor<>()
         .field("MapId", &MapInfo::MapId)
