@@ -7,6 +7,10 @@
 
 namespace kelvarra {
 
+namespace engine {
+class DebugDraw;
+}
+
 /// A path that a unit follows.
 struct AStarPath {
     std::vector<FixVector3> lookPoints;
@@ -21,6 +25,10 @@ struct AStarPath {
         }
         finishLineIndex = static_cast<int>(lookPoints.size()) - 1;
     }
+
+    /// Editor aid: a ball two above each look point, the first blue, the last red and the others yellow, joined by
+    /// lines.
+    void DrawWithGizmos(engine::DebugDraw& draw) const;
 };
 
 } // namespace kelvarra

@@ -32,7 +32,7 @@ public:
     /// How long the burst of a death shows.
     static constexpr float kDieBurstSeconds = 1.033F;
 
-    /// Editor aid only: play never reads it.
+    /// Editor aid only: when set, the unit's current path is drawn. Play never reads it.
     bool IsDrawGizmos = false;
 
     /// Stores the unit and replaces its three skill events by this view's steps.
@@ -88,7 +88,10 @@ public:
     float GetHpSliderY() const;
 
     void OnStart() override;
-    void OnFrame() override { updateFrame(); }
+    void OnFrame() override {
+        updateFrame();
+        drawGizmos();
+    }
     void OnDestroy() override;
 
 protected:
@@ -130,6 +133,7 @@ protected:
     std::string m_skinFile;
 
 private:
+    void drawGizmos() const;
     void bindEvents();
     void placeBars(float height);
     void updateBars();

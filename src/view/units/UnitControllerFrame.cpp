@@ -1,6 +1,8 @@
 #include "battle/GameData.h"
 #include "battle/units/UnitHero.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Renderer.h"
 #include "engine/world/Object.h"
 #include "view/Looks.h"
 #include "view/units/UnitController.h"
@@ -47,6 +49,13 @@ void UnitController::updateFrame() {
     skeletonAnimation->setSortingOrder(order);
     looks::setSortingOrder(looks::canvasOf(m_canvas.get()), order);
     OnUpdate();
+}
+
+void UnitController::drawGizmos() const {
+    engine::Engine& engine = engine::Engine::current();
+    if (IsDrawGizmos && m_unit != nullptr && m_unit->m_path && engine.findService<engine::Renderer>() != nullptr) {
+        m_unit->m_path->DrawWithGizmos(engine.service<engine::DebugDraw>());
+    }
 }
 
 void UnitController::updateBars() {

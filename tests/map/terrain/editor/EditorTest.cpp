@@ -4,6 +4,7 @@
 #include "engine/render/MeshVisual.h"
 #include "engine/world/Object.h"
 #include "engine/world/Transform.h"
+#include "map/terrain/AStarPath.h"
 #include "map/terrain/Grids.h"
 #include "map/terrain/MapEditorInitScript.h"
 #include "support/ScreenTest.h"
@@ -151,6 +152,15 @@ TEST_F(EditorTest, GizmosDrawTheGridItsCellsThePathAndCircles) {
     EXPECT_EQ(draw.count() - lines, 7U) << "angles 0 to 6, then closed";
     GizmosUtils::DrawArc(terrain.transform(), 2, 90, 0.5F, engine::Color::white());
     EXPECT_EQ(draw.count() - lines, 7U + 5U) << "the centre, four steps to 1.5 radians, back";
+}
+
+TEST_F(EditorTest, AFollowedPathIsDrawnAsBallsOverItsLookPointsJoinedByLines) {
+    auto& draw = m_engine.service<engine::DebugDraw>();
+    draw.circle({}, 1);
+    const std::size_t circle = draw.count();
+    const AStarPath path({{1, 0, 1}, {2, 0, 1}, {2, 0, 3}}, {3, 0, 3}, Fix64::Zero);
+    path.DrawWithGizmos(draw);
+    EXPECT_EQ(draw.count() - circle, 4 * 3 * circle + 3) << "four balls of three circles, three lines between";
 }
 
 } // namespace
