@@ -1,7 +1,6 @@
 #include "battle/GameData.h"
 #include "battle/KnownIds.h"
 #include "battle/Lists.h"
-#include "battle/Required.h"
 #include "battle/players/Player.h"
 #include "battle/tables/CardManager.h"
 #include "battle/units/Reach.h"
@@ -52,7 +51,7 @@ CardLevelEffect Player::heroBonuses(int cardId) const {
     const CardBase* const card = CardManager::Instance().getCardById(cardId);
     const CardLevelEffect* const ofLevel = card != nullptr ? card->bonusesAt(m_nRaceLevel) : nullptr;
     return CardLevelEffect::Concat(CardLevelEffect::Concat(m_mapUnitEffects, ofLevel, 1),
-                                   pointerTo(GameData::map().m_mapUnitEffects), 1);
+                                   GameData::map().getUnitEffects(), 1);
 }
 
 void Player::makeHero() {

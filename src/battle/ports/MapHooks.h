@@ -33,6 +33,8 @@ public:
     Player* m_player = nullptr;
     /// Bonuses for every hero on this map.
     std::optional<CardLevelEffect> m_mapUnitEffects;
+    /// Null when the map gives none.
+    const CardLevelEffect* getUnitEffects() const { return m_mapUnitEffects ? &*m_mapUnitEffects : nullptr; }
     /// While set, computer players decide nothing.
     bool AIStop = false;
 
