@@ -13,6 +13,8 @@ namespace kelvarra {
 /// lockstep contract.
 class Heap {
 public:
+    explicit Heap(std::size_t maxHeapSize = 0) { reset(maxHeapSize); }
+
     /// Empties the heap. Up to `maxHeapSize` cells then fit without an allocation.
     void reset(std::size_t maxHeapSize) {
         items.clear();
