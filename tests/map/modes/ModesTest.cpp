@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/world/Object.h"
 #include "map/layout/Layout.h"
+#include "map/victory/VictoryManager.h"
 #include "trace/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    bases.erase(bases.begin() + 1, bases.end());
                                },
                                "a tower-defence layout needs at least two bases"}));
+
+TEST(VictoryTable, AMaskSelectsTheRowsWhoseBitsItHasAndTheClockFiresEachDueRow) {
+    VictoryManager& table = VictoryManager::Instance();
+    table.load(TableItem::parse(
+        R"([[0, 1, 0, "never"], [1, 2, 9, ""], [2, 2, 0, "at once"], [3, 1, 9, ""], [4, 1, 60, "lose"], [5, 2, 9, ""],)"
+        R"( [6, 7, 10, "unknown type"], [7, 2, 9, ""]])",
+        "victory"));
+    const MapVictoryCondition selected(6);
+    std::vector<int> ids;
+    std::ranges::transform(selected.list, std::back_inserter(ids), &MapVictoryCondition::Condition::id);
+    EXPECT_THAT(ids, testing::ElementsAre(0, 2, 4, 6));
+
+    const auto outcomes = [&](int seconds) {
+        std::vector<std::optional<int>> fired;
+        for (const MapVictoryCondition::Condition& row : selected.list) {
+            fired.push_back(row.outcomeAt(seconds));
+        }
+        return fired;
+    };
+    EXPECT_THAT(outcomes(0), testing::ElementsAre(std::nullopt, 1, std::nullopt, std::nullopt));
+    EXPECT_THAT(outcomes(60), testing::ElementsAre(std::nullopt, 1, 0, std::nullopt));
+    EXPECT_EQ(table.GetCondition(4)->desc, "lose");
+    EXPECT_EQ(table.GetCondition(8), nullptr);
+}
 
 TEST(MapLayout, AGapAmongTheNumberedChildrenIsAnError) {
     engine::Engine engine;
