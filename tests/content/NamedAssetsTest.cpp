@@ -56,32 +56,51 @@ std::vector<std::string> missing(const std::set<std::string>& paths) {
     return absent;
 }
 
+/// The code of src/, without its comments, which give examples rather than paths.
+const std::string& sourceCode() {
+    static const std::string code = [] {
+        std::string source;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVARRA_SOURCE_DIR "/src")) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") {
+                continue;
+            }
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                if (!line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '))
+                         .starts_with("//")) {
+                    source += line + '\n';
+                }
+            }
+        }
+        return source;
+    }();
+    return code;
+}
+
 /// Every whole asset path that a string literal of src/ holds: a literal that a `+` extends is a folder or a stem.
 std::set<std::string> pathsNamedBySources() {
     static const std::regex kLiteral(
         R"re("((?:Res|Prefabs|Level|music|Animation|Images|Materials|Json|Art|UI)/[^"<%{]*[^"/<%{])"(\s*\+)?)re");
+    const std::string& source = sourceCode();
     std::set<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVARRA_SOURCE_DIR "/src")) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") {
-            continue;
-        }
-        std::ifstream file(entry.path());
-        std::string source;
-        // Comments give examples, not paths.
-        for (std::string line; std::getline(file, line);) {
-            if (!line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '))
-                     .starts_with("//")) {
-                source += line + '\n';
-            }
-        }
-        for (std::sregex_iterator match(source.begin(), source.end(), kLiteral), end; match != end; ++match) {
-            if (!(*match)[2].matched) {
-                paths.insert((*match)[1].str());
-            }
+    for (std::sregex_iterator match(source.begin(), source.end(), kLiteral), end; match != end; ++match) {
+        if (!(*match)[2].matched) {
+            paths.insert((*match)[1].str());
         }
     }
     return paths;
+}
+
+/// The templates that the sources instantiate by a whole path, directly or through the tutorial's markers.
+std::set<std::string> templatesInstantiatedBySources() {
+    static const std::regex kCall(R"re((?:InstantiateObject|instantiateMark)\("([^"]+)"\s*[,)])re");
+    const std::string& source = sourceCode();
+    std::set<std::string> templates;
+    for (std::sregex_iterator match(source.begin(), source.end(), kCall), end; match != end; ++match) {
+        templates.insert((*match)[1].str() + ".object");
+    }
+    return templates;
 }
 
 json packedJson(const std::string& path) {
@@ -161,6 +180,13 @@ TEST(NamedAssets, EveryPathThatTheSourcesSpellOutIsPacked) {
     const std::set<std::string> paths = pathsNamedBySources();
     ASSERT_GT(paths.size(), 20U);
     EXPECT_EQ(missing(paths), std::vector<std::string>{});
+}
+
+TEST(NamedAssets, EveryTemplateThatTheSourcesInstantiateIsPackedAsAnObject) {
+    // A picture of the same name does not count: it would pass the test above, and instantiate nothing.
+    const std::set<std::string> templates = templatesInstantiatedBySources();
+    EXPECT_TRUE(templates.contains("Prefabs/view/Finger.object"));
+    EXPECT_EQ(missing(templates), std::vector<std::string>{});
 }
 
 TEST(NamedAssets, EveryUnitOfTheDefaultTablesHasItsFigureEffectsAndBullets) {
