@@ -54,6 +54,8 @@ public:
         });
     }
 
+    void setSilent(bool silent) { m_silent = silent; }
+
     [[nodiscard]] int port() const { return m_port; }
     [[nodiscard]] LinkTally linkTally() const { return m_link.tally(); }
 
@@ -100,7 +102,7 @@ private:
 
     /// Runs `arrive` as often, and as late, as the link lets a datagram between the relay and `peer` arrive.
     void carry(Peer peer, const std::function<void()>& arrive) {
-        if (std::ranges::find(m_cutOff, peer) != m_cutOff.end()) {
+        if (m_silent || std::ranges::find(m_cutOff, peer) != m_cutOff.end()) {
             return;
         }
         for (const std::chrono::microseconds delay : m_link.nextDelays()) {
@@ -147,6 +149,7 @@ private:
     std::atomic<int> m_lastGameId = 0;
     std::map<Prefix, Game> m_games;
     std::vector<Peer> m_cutOff;
+    std::atomic<bool> m_silent = false;
     std::optional<ServerLoop> m_loop;
 };
 
@@ -160,6 +163,10 @@ Packet::GameMatchedPacket BattleRelay::host(const Packet::GameInitPacket& setup)
 
 void BattleRelay::cutOff(int gameId, int playerId) {
     m_server->cutOff(gameId, playerId);
+}
+
+void BattleRelay::setSilent(bool silent) {
+    m_server->setSilent(silent);
 }
 
 int BattleRelay::port() const {

@@ -36,6 +36,9 @@ public:
     /// From now on nothing passes between the relay and the socket that this player uses at present.
     void cutOff(int gameId, int playerId);
 
+    /// While silent, the relay neither hears nor answers anybody, as when its network is down; its battles go on.
+    void setSilent(bool silent);
+
     [[nodiscard]] int port() const;
     /// What the faults have done to the datagrams of both directions so far.
     [[nodiscard]] LinkTally linkTally() const;

@@ -75,15 +75,29 @@ void announce(const BattleReport& report, const std::string& recordingFolder) {
     }
 }
 
+/// SIGUSR1 makes the relay fall silent, SIGUSR2 brings it back.
+void obeySilenceSignals(asio::signal_set& signals, BattleRelay& relay) {
+    signals.async_wait([&signals, &relay](asio::error_code error, int signal) {
+        if (error) {
+            return;
+        }
+        relay.setSilent(signal == SIGUSR1);
+        std::cout << (signal == SIGUSR1 ? "relay silent" : "relay back") << std::endl;
+        obeySilenceSignals(signals, relay);
+    });
+}
+
 void serveUntilInterrupted(Options options) {
     asio::io_context io;
     asio::signal_set interrupts(io, SIGINT, SIGTERM);
-    interrupts.async_wait([](asio::error_code, int) {});
+    interrupts.async_wait([&io](asio::error_code, int) { io.stop(); });
+    asio::signal_set silence(io, SIGUSR1, SIGUSR2);
 
     options.relay.onBattleOver = [&options](const BattleReport& report) { announce(report, options.recordingFolder); };
     BattleRelay relay(options.relay);
     const Hall hall(options.hall, std::bind_front(&BattleRelay::host, &relay));
     const UpdateServer updates(options.update, options.updateFolder);
+    obeySilenceSignals(silence, relay);
 
     const std::string& host = options.update.host;
     std::cout << "relay on port " << relay.port() << "; start clients with --hall " << host << ':' << hall.port()
@@ -95,6 +109,7 @@ void serveUntilInterrupted(Options options) {
 
 int main(int argc, char** argv) try {
     CLI::App app("Local stand-ins for Kelvarra's hall, battle and update servers.");
+    app.footer("SIGUSR1 makes the battle relay fall silent in both directions, SIGUSR2 brings it back.");
     app.option_defaults()->always_capture_default();
     Options options;
     describeAddresses(app, options);
