@@ -14,6 +14,8 @@ Online.ENTER_PERIOD = 0.5
 local hall
 local report = print
 local playerId = 0
+--- The battle being entered: knocking at the battle server until it answers.
+local entry
 
 local function send(opCode, message)
     local packet = NetPacket.new()
@@ -24,7 +26,8 @@ end
 
 local function profile()
     local player = PlayerPacket.new()
-    player.NickName = "You"
+    -- What the opponent sees; each client calls its own player "You".
+    player.NickName = "Player"
     player.Race = Modes.LOCAL_RACE
     player.Frame = 1
     player.RaceLevel = 1
@@ -51,11 +54,13 @@ local function onConnected(connected)
     report("Looking for an opponent...")
 end
 
---- Sends GAME_ENTER until the battle's packet has come.
+--- Sends GAME_ENTER until the battle's packet has come, and only then enters the battle: the battle scene makes its
+--- map from the room type and map of that packet as soon as it opens.
 local function enterBattle(matched)
-    local entered = false
+    local this = {entered = false}
+    entry = this
     local function knock()
-        if entered then
+        if this.entered or entry ~= this then
             return
         end
         local enter = GameEnterPacket.new()
@@ -66,14 +71,20 @@ local function enterBattle(matched)
     end
     ScreenMediator.open(Online.ENTRY_MEDIATOR, {
         UDP_INITED = function() MainThread.Post(knock) end,
+        -- The battle server answers every GAME_ENTER that reaches it, so this may come more than once.
         UDP_ENTER_GAME = function()
-            entered = true
-            MainThread.Post(function() Notifications.RemoveMediator(Online.ENTRY_MEDIATOR) end)
+            MainThread.Post(function()
+                if not this.entered and entry == this then
+                    this.entered = true
+                    Notifications.RemoveMediator(Online.ENTRY_MEDIATOR)
+                    Battles.enter("Battle1V1LoadScene")
+                end
+            end)
         end,
     })
     UDPManager.g_gameMatchedPacket = matched
     UDPManager.Instance:Init(playerId, nil, Modes.mapInfo(Modes.get("standard")))
-    Battles.enter("Battle1V1LoadScene")
+    report("Entering the battle...")
 end
 
 local function onMessage(packet)
@@ -107,12 +118,18 @@ function Online.start(status)
     end)
 end
 
---- Leaves the hall.
+--- Leaves the hall, and a battle server that has not answered yet.
 function Online.stop()
     if hall ~= nil then
         hall:SocketQuit()
         hall = nil
     end
+    if entry ~= nil and not entry.entered then
+        Notifications.RemoveMediator(Online.ENTRY_MEDIATOR)
+        UDPManager.Instance:CloseUdpConnection()
+        UDPManager.g_gameMatchedPacket = nil
+    end
+    entry = nil
 end
 
 return Online

@@ -19,7 +19,12 @@ function LoadScreen:handlers()
             MainThread.Post(function() self.target = percent end)
         end,
         [name .. ".CLOSE"] = function()
-            MainThread.Post(function() self:close() end)
+            MainThread.Post(function()
+                if not self.closed then
+                    print("the battle begins")
+                end
+                self:close()
+            end)
         end,
         -- An online battle's packet comes from the battle server after the screen has opened.
         UDP_ENTER_GAME = function()
@@ -51,7 +56,8 @@ function LoadScreen:listPlayers()
     local sides = {{}, {}}
     for index = 0, packet.Players.Count - 1 do
         local player = packet.Players:Get(index)
-        table.insert(sides[player.Team == localTeam and 1 or 2], player.NickName)
+        local name = player.PlayerId == UDPManager.Instance.PlayerId and "You" or player.NickName
+        table.insert(sides[player.Team == localTeam and 1 or 2], name)
     end
     self:setText("Left/lblNames", table.concat(sides[1], "\n"))
     self:setText("Right/lblNames", #sides[2] > 0 and table.concat(sides[2], "\n") or "The map itself")

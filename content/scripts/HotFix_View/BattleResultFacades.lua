@@ -14,7 +14,7 @@ function ResultScreen:showScores()
     if packet ~= nil then
         for index = 0, packet.Players.Count - 1 do
             local player = packet.Players:Get(index)
-            names[player.PlayerId] = player.NickName
+            names[player.PlayerId] = player.PlayerId == UDPManager.Instance.PlayerId and "You" or player.NickName
         end
     end
     local columns = {colName = {"Player"}, colResult = {""}, colKills = {"Kills"}, colDeaths = {"Deaths"},
@@ -48,6 +48,7 @@ ResultScreen.POP_SECONDS = 0.4
 ResultScreen.NO_RESULT = "The battle ended before it had a result."
 
 function ResultScreen:OnOpen()
+    print("the battle's result: " .. self:verdict())
     self:setText("lblVerdict", self:verdict())
     local verdict = self:find("lblVerdict").transform
     verdict.localScale = {0.3, 0.3, 1}

@@ -3,6 +3,7 @@
 #include "app/LaunchOptions.h"
 #include "app/ScriptConnectionHost.h"
 #include "app/StartScene.h"
+#include "app/services/GameConfig.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "battle/tables/CardBase.h"
@@ -19,12 +20,18 @@
 #include "map/tutorial/NavHelpUtils.h"
 #include "net/NetPacket.pb.h"
 #include "net/UDPManager.h"
+#include "net/socket/NetworkThreads.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 #include "scene/requests/AlertRequest.h"
 #include "scene/requests/DialogUtils.h"
+#include "standin/BattleRelay.h"
+#include "standin/Hall.h"
 
 #include <glm/common.hpp>
+
+#include <chrono>
+#include <thread>
 
 namespace kelvarra::test {
 namespace {
@@ -56,6 +63,17 @@ protected:
     bool runUntil(Condition done) {
         for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
             m_engine.frame(1.0F / 60);
+        }
+        return done();
+    }
+
+    /// Frames of real time until `done` holds, for what comes over the network; false when it never does.
+    template <class Condition>
+    bool runInRealTimeUntil(Condition done, std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            m_engine.frame(1.0F / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return done();
     }
@@ -272,6 +290,33 @@ TEST_F(DefaultScriptsTest, TheDialogsThatNativeCodeOpensAnswerAndABattleReportIs
     runFrames(2);
     ASSERT_NE(mainScreen(), nullptr);
     EXPECT_THAT(mainScreen()->at("lblTally").component<engine::UiText>().text, testing::StartsWith("Won 2 · Lost 1"));
+}
+
+TEST_F(DefaultScriptsTest, AnOnlineBattleIsEnteredOnceTheBattleServerHasSentTheBattle) {
+    // The battle scene makes its map from the battle's room type as it opens, so it must wait for the battle.
+    standin::BattleRelay relay({.address = {.host = "127.0.0.1"}});
+    const standin::Hall hall({.address = {.host = "127.0.0.1"}}, std::bind_front(&standin::BattleRelay::host, &relay));
+    GameConfig::TcpClient = "127.0.0.1";
+    GameConfig::TcpPort = hall.port();
+    relay.setSilent(true);
+    standInForTheBattleScene();
+    LaunchOptions::play = "online";
+    StartScene::Initialize();
+    ASSERT_TRUE(runInRealTimeUntil([] { return UDPManager::g_gameMatchedPacket != nullptr; }));
+    runInRealTimeUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_EQ(engine::world().find("Battlefield"), nullptr);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_EQ(mainScreen()->at("pnlOnline/Panel/lblStatus").component<engine::UiText>().text, "Entering the battle...");
+
+    relay.setSilent(false);
+    ASSERT_TRUE(runInRealTimeUntil([] { return engine::world().find("Battlefield") != nullptr; }));
+    ASSERT_NE(UDPManager::Instance().gameInitPacket(), nullptr);
+    EXPECT_EQ(GameData::g_GameType, Packet::ROOM_SINGLE);
+    EXPECT_FALSE(engine::Facade::hasMediator("HotFix_Common.OnlineEntry"));
+    EXPECT_TRUE(runUntil([] { return engine::Facade::hasMediator("Battle1V1LoadMediator"); }));
+    UDPManager::Instance().CloseUdpConnection();
+    NetworkThreads::stopAll();
+    UDPManager::g_gameMatchedPacket = nullptr;
 }
 
 } // namespace
