@@ -7,6 +7,7 @@
 #include "net/NetPacket.pb.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/java/DesktopJavaBridge.h"
+#include "platform/sdl/PointerFeed.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -34,6 +36,7 @@ struct Options {
     bool fullscreen = false;
     std::string hall;
     std::string updateServer;
+    std::string pointerInput;
 };
 
 /// The XDG data folder of the game: $XDG_DATA_HOME/kelvarra, else ~/.local/share/kelvarra.
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(kModes), std::end(kModes))));
     cli.add_option("--replay", LaunchOptions::replay, "Play a recorded battle")->check(CLI::ExistingFile);
     cli.add_option("--scene", LaunchOptions::scene, "Open a scene once start-up is over");
+    cli.add_option("--pointer-input", options.pointerInput,
+                   "Also take the mouse's left button from FILE, such as a pipe: lines of \"down X Y\", \"move X Y\" "
+                   "or \"up X Y\" in window units from the top left")
+        ->check(CLI::ExistingPath);
 
     glm::ivec2 size{};
     try {
@@ -132,6 +139,10 @@ int main(int argc, char** argv) {
     const auto window = platform::openWindowOrExplain({.size = size, .fullscreen = options.fullscreen});
     if (!window) {
         return platform::kNoDisplayExitCode;
+    }
+    std::optional<platform::PointerFeed> pointerFeed;
+    if (!options.pointerInput.empty()) {
+        pointerFeed.emplace(options.pointerInput);
     }
     engine::Engine engine({.applicationPath = applicationPath(argv[0]), .persistentFolder = dataFolder.string()});
     window->provideTo(engine);

@@ -1,10 +1,15 @@
+#include "platform/sdl/PointerFeed.h"
 #include "platform/sdl/SdlInput.h"
 #include "support/ScreenTest.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 namespace kelvarra::test {
 namespace {
@@ -82,6 +87,22 @@ TEST_F(InputDeviceTest, TheMouseIsPointerZeroWhileItsLeftButtonIsHeldAndHoversOt
                                                        std::tuple{Kind::Move, 0, 110.0F, 660.0F},
                                                        std::tuple{Kind::Up, 0, 120.0F, 650.0F}));
     EXPECT_TRUE(std::holds_alternative<engine::HoverEvent>(events.back()));
+}
+
+TEST_F(InputDeviceTest, AFeedOfPointerLinesArrivesAsTheMouseWithItsLeftButton) {
+    const TempFolder folder;
+    std::ofstream(folder / "feed") << "down 100 50\nmove 110 60\nright 1 2\nmove\nup 120 70\n";
+    const platform::PointerFeed feed(folder / "feed");
+    std::vector<std::tuple<Kind, int, float, float>> arrived;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (arrived.size() < 3 && std::chrono::steady_clock::now() < giveUp) {
+        std::ranges::copy(pointers(input().poll()), std::back_inserter(arrived));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_THAT(arrived, testing::ElementsAre(std::tuple{Kind::Down, 0, 100.0F, 670.0F},
+                                              std::tuple{Kind::Move, 0, 110.0F, 660.0F},
+                                              std::tuple{Kind::Up, 0, 120.0F, 650.0F}));
+    EXPECT_THROW(platform::PointerFeed(folder / "missing"), std::system_error);
 }
 
 TEST_F(InputDeviceTest, FingersAreFurtherPointersNumberedFromOneWhileTheyTouch) {
