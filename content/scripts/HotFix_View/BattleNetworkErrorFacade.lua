@@ -7,6 +7,7 @@ local BattleNetworkErrorFacade = class("HotFix_View.BattleNetworkErrorFacade", S
 BattleNetworkErrorFacade.MEDIATOR = "BattleNetworkErrorMediator"
 
 function BattleNetworkErrorFacade:OnOpen()
+    print("the battle server does not answer")
     self:setText("Panel/Title", "Connection lost")
     self:setText("Panel/lblText", "The battle server does not answer. Reconnecting...")
     self:show("Panel/btnOk", false)
@@ -20,7 +21,8 @@ function BattleNetworkErrorFacade:OnOpen()
 end
 
 function BattleNetworkErrorFacade:OnUpdate()
-    if not NetErrorViewRequest.bIsOn then
+    if not NetErrorViewRequest.bIsOn and not self.closed then
+        print("the battle server answers again")
         self:close()
     end
 end

@@ -59,7 +59,10 @@ end
 function MainFacade:play(key)
     if key == "online" then
         self:show("pnlOnline", true)
-        Online.start(function(status) self:setText("pnlOnline/Panel/lblStatus", status) end)
+        Online.start(function(status)
+            print(status)
+            self:setText("pnlOnline/Panel/lblStatus", status)
+        end)
     else
         Battles.startOffline(key)
     end
