@@ -33,32 +33,15 @@ std::vector<Value> readArguments(lua_State* lua, DomainCore& core, int first = 1
     return arguments;
 }
 
-int callMethod(lua_State* lua) {
+/// Calls the host callable of type `Callee` that the closure holds as its first upvalue, with the script's
+/// arguments, and hands its result back.
+template <class Callee>
+int callUpvalue(lua_State* lua) {
     return hostCall(lua, [lua] {
         DomainCore& core = coreOf(lua);
-        const auto* const method = static_cast<const Method*>(lua_touserdata(lua, lua_upvalueindex(1)));
+        const auto* const callee = static_cast<const Callee*>(lua_touserdata(lua, lua_upvalueindex(1)));
         const std::vector<Value> arguments = readArguments(lua, core);
-        core.push(lua, (*method)(arguments));
-        return 1;
-    });
-}
-
-int callRedirection(lua_State* lua) {
-    return hostCall(lua, [lua] {
-        DomainCore& core = coreOf(lua);
-        const auto* const redirection = static_cast<const Redirection*>(lua_touserdata(lua, lua_upvalueindex(1)));
-        const std::vector<Value> arguments = readArguments(lua, core);
-        core.push(lua, (*redirection)(arguments));
-        return 1;
-    });
-}
-
-int callFunction(lua_State* lua) {
-    return hostCall(lua, [lua] {
-        DomainCore& core = coreOf(lua);
-        const auto* const function = static_cast<const Value::Function*>(lua_touserdata(lua, lua_upvalueindex(1)));
-        const std::vector<Value> arguments = readArguments(lua, core);
-        core.push(lua, (*function)(arguments));
+        core.push(lua, (*callee)(arguments));
         return 1;
     });
 }
@@ -72,7 +55,7 @@ void pushMember(lua_State* lua, DomainCore& core, const Type& type, const Value&
         }
     } else if (const Method* const method = type.findMethod(key)) {
         lua_pushlightuserdata(lua, const_cast<Method*>(method));
-        lua_pushcclosure(lua, callMethod, 1);
+        lua_pushcclosure(lua, callUpvalue<Method>, 1);
     } else {
         lua_pushnil(lua);
     }
@@ -97,7 +80,7 @@ int instanceIndex(lua_State* lua) {
         for (const Type* type = instance.type; type != nullptr; type = type->base()) {
             if (const Redirection* const redirection = core.domain->findRedirection(*type, key)) {
                 lua_pushlightuserdata(lua, const_cast<Redirection*>(redirection));
-                lua_pushcclosure(lua, callRedirection, 1);
+                lua_pushcclosure(lua, callUpvalue<Redirection>, 1);
                 return 1;
             }
             if (const MemberResolver* const resolver = core.domain->findResolver(*type)) {
@@ -168,7 +151,7 @@ int typeIndex(lua_State* lua) {
         for (const Type* level = &type; level != nullptr; level = level->base()) {
             if (const Redirection* const redirection = core.domain->findRedirection(*level, key)) {
                 lua_pushlightuserdata(lua, const_cast<Redirection*>(redirection));
-                lua_pushcclosure(lua, callRedirection, 1);
+                lua_pushcclosure(lua, callUpvalue<Redirection>, 1);
                 return 1;
             }
         }
@@ -328,7 +311,7 @@ void DomainCore::push(lua_State* lua, const Value& value) {
     } else if (const Value::Function* function = value.function()) {
         new (lua_newuserdatauv(lua, sizeof(Value::Function), 0)) Value::Function(*function);
         luaL_setmetatable(lua, kFunctionMeta);
-        lua_pushcclosure(lua, callFunction, 1);
+        lua_pushcclosure(lua, callUpvalue<Value::Function>, 1);
     } else if (const auto* own = dynamic_cast<const ScriptValue*>(value.foreign()); own && own->core().get() == this) {
         pushReference(lua, own->reference());
     } else {
