@@ -180,8 +180,12 @@ Value ScriptDomain::invokeStatic(const std::optional<ScriptMethod>& method, Argu
     return call(valueOf(method->function), arguments);
 }
 
-std::optional<ScriptMethod> ScriptDomain::lookUp(const ScriptType& type, std::string_view name, int parameterCount,
-                                                 int selfCount) const {
+std::optional<ScriptMethod> ScriptDomain::findOverride(const ScriptType& type, std::string_view name) const {
+    return lookUp(type, name, std::nullopt, 1);
+}
+
+std::optional<ScriptMethod> ScriptDomain::lookUp(const ScriptType& type, std::string_view name,
+                                                 std::optional<int> parameterCount, int selfCount) const {
     const std::scoped_lock lock(m_core->mutex);
     lua_State* const lua = m_core->state();
     const StackGuard guard(lua);
@@ -190,26 +194,11 @@ std::optional<ScriptMethod> ScriptDomain::lookUp(const ScriptType& type, std::st
         lua_pushlstring(lua, name.data(), name.size());
         if (lua_rawget(lua, -2) == LUA_TFUNCTION) {
             const int count = parameterCountOfTop(lua);
-            if (count < 0 || count == parameterCount + selfCount) {
-                return ScriptMethod{level, std::string(name), parameterCount,
+            // A negative count is a function that takes any number.
+            if (!parameterCount || count < 0 || count == *parameterCount + selfCount) {
+                return ScriptMethod{level, std::string(name), parameterCount.value_or(count - selfCount),
                                     m_core->hold(lua, -1, ScriptValue::Kind::Function)};
             }
-        }
-        lua_pop(lua, 2);
-    }
-    return std::nullopt;
-}
-
-std::optional<ScriptMethod> ScriptDomain::findOverride(const ScriptType& type, std::string_view name) const {
-    const std::scoped_lock lock(m_core->mutex);
-    lua_State* const lua = m_core->state();
-    const StackGuard guard(lua);
-    for (const ScriptType* level = &type; level != nullptr; level = level->base) {
-        m_core->pushReference(lua, level->classReference);
-        lua_pushlstring(lua, name.data(), name.size());
-        if (lua_rawget(lua, -2) == LUA_TFUNCTION) {
-            return ScriptMethod{level, std::string(name), parameterCountOfTop(lua) - 1,
-                                m_core->hold(lua, -1, ScriptValue::Kind::Function)};
         }
         lua_pop(lua, 2);
     }

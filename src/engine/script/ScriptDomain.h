@@ -159,7 +159,9 @@ public:
     const ScriptType& declareClass(ScriptType type);
 
 private:
-    std::optional<ScriptMethod> lookUp(const ScriptType& type, std::string_view name, int parameterCount,
+    /// Searches the class, then its script bases, for a function of `name` taking `parameterCount` parameters
+    /// besides `selfCount` receivers (or any number of them); with no count, the first of that name is taken.
+    std::optional<ScriptMethod> lookUp(const ScriptType& type, std::string_view name, std::optional<int> parameterCount,
                                        int selfCount) const;
 
     Adaptor* adaptorFor(const ScriptType& type) const;
