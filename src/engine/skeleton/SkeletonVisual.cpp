@@ -1,15 +1,12 @@
 #include "engine/skeleton/SkeletonVisual.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/world/DeclareComponent.h"
 #include "engine/world/Object.h"
 
 #include <glm/common.hpp>
 
 #include <limits>
-#include <stdexcept>
 
 namespace kelvarra::engine {
 namespace {
@@ -21,43 +18,16 @@ constexpr float kPartRoom = 90;
 
 } // namespace
 
-Skeleton& SkeletonVisual::state() {
-    if (!m_state) {
-        throw std::logic_error("the skeleton visual of \"" + object().name() + "\" has no skeleton yet");
-    }
-    return *m_state;
+std::string SkeletonVisual::describe() const {
+    return "the skeleton visual of \"" + object().name() + "\"";
 }
 
 void SkeletonVisual::OnCreate() {
-    m_created = true;
-    Engine::current().service<SkeletonAnimator>().add(*this, *this);
-    if (skeleton) {
-        makeState();
-    }
+    createFigure(*this);
 }
 
 void SkeletonVisual::OnDestroy() {
-    Engine::current().service<SkeletonAnimator>().remove(*this);
-}
-
-void SkeletonVisual::makeState() {
-    m_state = Skeleton::posed(skeleton, skin, animation, loop, flipX);
-    applyClaims();
-}
-
-void SkeletonVisual::setSkeleton(std::shared_ptr<SkeletonData> data) {
-    skeleton = std::move(data);
-    if (!m_created) {
-        return; // a template sets its fields first, and the state is made once they are all there
-    }
-    if (!skeleton) {
-        m_state.reset();
-    } else if (m_state) {
-        m_state->setData(skeleton);
-        applyClaims();
-    } else {
-        makeState();
-    }
+    destroyFigure();
 }
 
 void SkeletonVisual::setSkin(const std::string& name) {
@@ -73,13 +43,6 @@ std::shared_ptr<TrackEntry> SkeletonVisual::setAnimation(const std::string& name
         loop = loops;
     }
     return state().setAnimation(track, name, loops);
-}
-
-void SkeletonVisual::advance(float seconds) {
-    if (m_state) {
-        m_state->flipX = flipX;
-        m_state->update(seconds);
-    }
 }
 
 void SkeletonVisual::applyClaims() {

@@ -1,42 +1,21 @@
 #pragma once
 
 #include "engine/render/Visual.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/skeleton/SkeletonAnimator.h"
-#include "engine/skeleton/SkeletonDrawing.h"
+#include "engine/skeleton/SkeletonFigure.h"
 
 #include <memory>
 #include <string>
 
 namespace kelvarra::engine {
 
-/// An animated figure in the world, standing in its object's x-y plane, feet at the origin, 100 skeleton units to a
-/// world unit.
 class SkeletonParts;
 
-class SkeletonVisual final : public Visual, public AnimatedFigure {
+/// An animated figure in the world, standing in its object's x-y plane, feet at the origin, 100 skeleton units to a
+/// world unit.
+class SkeletonVisual final : public Visual, public SkeletonFigure {
 public:
-    std::shared_ptr<SkeletonData> skeleton;
-    std::shared_ptr<SkeletonAtlas> atlas;
-    /// Empty: the first by alphabet.
-    std::string skin;
-    /// Plays on track 0 from the start.
-    std::string animation;
-    bool loop = true;
-    bool flipX = false;
-
-    /// The runtime that poses it; made when the visual is created or its data first set. Throws std::logic_error
-    /// before that.
-    Skeleton& state();
-    bool hasState() const { return m_state != nullptr; }
-
-    /// Replaces the data, keeping the skin and the animations that the new data has too.
-    void setSkeleton(std::shared_ptr<SkeletonData> data);
     void setSkin(const std::string& name);
     std::shared_ptr<TrackEntry> setAnimation(const std::string& name, bool loops, int track = 0);
-
-    /// Moves the animation on; the engine calls it in the animation phase.
-    void advance(float seconds) override;
 
     void draw(RenderContext& context) override;
     /// Around the bones of this frame's pose, with room for the parts on them.
@@ -49,16 +28,14 @@ public:
 private:
     friend class SkeletonParts;
 
+    std::string describe() const override;
+    void posed() override { applyClaims(); }
     /// From figure units to pixels of the camera.
     FigurePlacement placementFor(const RenderContext& context) const;
-    void makeState();
     /// Leaves out the slots that the parts below draw.
     void applyClaims();
 
-    std::unique_ptr<Skeleton> m_state;
-    SkeletonDrawing m_drawing;
     std::vector<SkeletonParts*> m_claims;
-    bool m_created = false;
 };
 
 /// Draws the named slots of its parent's skeleton, which then leaves them out, so that they can sort apart.

@@ -1,53 +1,21 @@
 #include "engine/ui/UiSkeleton.h"
 
-#include "engine/core/Engine.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 
-#include <stdexcept>
-
 namespace kelvarra::engine {
 
-Skeleton& UiSkeleton::state() {
-    if (!m_state) {
-        throw std::logic_error("the interface skeleton of \"" + object().name() + "\" has no skeleton yet");
-    }
-    return *m_state;
-}
-
-void UiSkeleton::setSkeleton(std::shared_ptr<SkeletonData> data) {
-    skeleton = std::move(data);
-    if (!skeleton) {
-        m_state.reset();
-    } else if (m_state) {
-        m_state->setData(skeleton);
-    } else if (m_created) {
-        makeState(); // a template sets its fields first, and the state is made once they are all there
-    }
+std::string UiSkeleton::describe() const {
+    return "the interface skeleton of \"" + object().name() + "\"";
 }
 
 void UiSkeleton::OnCreate() {
-    m_created = true;
-    Engine::current().service<SkeletonAnimator>().add(*this, *this);
-    if (skeleton && !m_state) {
-        makeState();
-    }
+    createFigure(*this);
 }
 
 void UiSkeleton::OnDestroy() {
-    Engine::current().service<SkeletonAnimator>().remove(*this);
-}
-
-void UiSkeleton::makeState() {
-    m_state = Skeleton::posed(skeleton, skin, animation, loop, flipX);
-}
-
-void UiSkeleton::advance(float seconds) {
-    if (m_state) {
-        m_state->flipX = flipX;
-        m_state->update(seconds);
-    }
+    destroyFigure();
 }
 
 void UiSkeleton::build(UiDrawContext& context) {
