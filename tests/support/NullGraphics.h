@@ -5,7 +5,7 @@
 namespace kelvarra::test {
 
 /// A graphics device that takes every picture and draw list and shows nothing, so that cameras, culling and
-/// visibility run as on a screen without a window.
+/// visibility run as on a screen without a window, and benchmarks time only the engine's own work.
 class NullGraphics final : public engine::GraphicsDevice {
 public:
     glm::ivec2 pixelSize() const override { return {1280, 720}; }
@@ -17,12 +17,16 @@ public:
     engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
         return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     }
-    void draw(const engine::DrawList& list, engine::Color /*background*/) override { pieces = list.pieces().size(); }
+    void draw(const engine::DrawList& list, engine::Color /*background*/) override {
+        pieces = list.pieces().size();
+        vertices = list.vertices().size();
+    }
     engine::Image readPixels() override { return {}; }
     void present() override {}
 
     /// What the last frame drew.
     std::size_t pieces = 0;
+    std::size_t vertices = 0;
 
 private:
     engine::TextureId m_lastTexture = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteVisual.h"
 #include "engine/world/Object.h"
 #include "platform/sdl/Window.h"
+#include "support/NullGraphics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,24 +16,6 @@
 
 namespace kelvarra {
 namespace {
-
-/// A device that makes ids and blank pictures, so that only the building of the list is measured.
-class BlankGraphics final : public engine::GraphicsDevice {
-public:
-    glm::ivec2 pixelSize() const override { return {1280, 720}; }
-    engine::TextureId createTexture(const engine::Image& /*image*/) override { return ++m_last; }
-    void destroyTexture(engine::TextureId /*texture*/) override {}
-    engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override { return {1, 1, {0, 0, 0, 0}}; }
-    engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
-        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    }
-    void draw(const engine::DrawList& /*list*/, engine::Color /*background*/) override {}
-    engine::Image readPixels() override { return {}; }
-    void present() override {}
-
-private:
-    engine::TextureId m_last = 0;
-};
 
 constexpr const char* kFigures[] = {"Res/Bench/a.png", "Res/Bench/b.png", "Res/Bench/c.png"};
 
@@ -60,7 +43,7 @@ void buildBattlefield(engine::Engine& engine, int count) {
 
 void buildSpriteList(benchmark::State& state) {
     engine::Engine engine;
-    engine.provide<engine::GraphicsDevice>(std::make_shared<BlankGraphics>());
+    engine.provide<engine::GraphicsDevice>(std::make_shared<test::NullGraphics>());
     buildBattlefield(engine, static_cast<int>(state.range(0)));
     auto& renderer = engine.service<engine::Renderer>();
     renderer.buildList();

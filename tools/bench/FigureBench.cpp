@@ -12,37 +12,12 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Object.h"
+#include "support/NullGraphics.h"
 
 #include <benchmark/benchmark.h>
 
 namespace kelvarra {
 namespace {
-
-/// Takes pictures and draw lists and makes nothing of them, so that only the engine's own work is timed.
-class NoGraphics final : public engine::GraphicsDevice {
-public:
-    glm::ivec2 pixelSize() const override { return {1280, 720}; }
-    engine::TextureId createTexture(const engine::Image& /*image*/) override { return ++m_lastTexture; }
-    void destroyTexture(engine::TextureId /*texture*/) override {}
-    engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override {
-        return {4, 4, std::vector<std::uint8_t>(64)};
-    }
-    engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
-        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    }
-    void draw(const engine::DrawList& list, engine::Color /*background*/) override {
-        pieces = list.pieces().size();
-        vertices = list.vertices().size();
-    }
-
-    std::size_t pieces = 0;
-    std::size_t vertices = 0;
-    engine::Image readPixels() override { return {}; }
-    void present() override {}
-
-private:
-    engine::TextureId m_lastTexture = 0;
-};
 
 constexpr const char* kFigure = R"({
   "extends": "Res/Art/Rigs/biped.skeleton",
@@ -80,7 +55,7 @@ engine::UiImage& addBar(engine::Object& figure) {
 /// frame.
 void figuresAndParticles(benchmark::State& state) {
     engine::Engine engine;
-    const auto graphics = std::make_shared<NoGraphics>();
+    const auto graphics = std::make_shared<test::NullGraphics>();
     engine.provide<engine::GraphicsDevice>(graphics);
     engine::installRendering(engine);
     engine::installSkeletons(engine);
