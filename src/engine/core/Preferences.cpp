@@ -35,10 +35,6 @@ int Preferences::getInt(const std::string& key, int fallback) const {
     return parsedOr(getString(key), fallback);
 }
 
-float Preferences::getFloat(const std::string& key, float fallback) const {
-    return parsedOr(getString(key), fallback);
-}
-
 void Preferences::setString(const std::string& key, const std::string& value) {
     m_values[key] = value;
     save();
@@ -46,15 +42,6 @@ void Preferences::setString(const std::string& key, const std::string& value) {
 
 void Preferences::setInt(const std::string& key, int value) {
     setString(key, std::to_string(value));
-}
-
-void Preferences::setFloat(const std::string& key, float value) {
-    setString(key, nlohmann::json(value).dump());
-}
-
-void Preferences::remove(const std::string& key) {
-    m_values.erase(key);
-    save();
 }
 
 void Preferences::save() const {

@@ -16,12 +16,9 @@ public:
     bool has(const std::string& key) const { return m_values.contains(key); }
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
     int getInt(const std::string& key, int fallback = 0) const;
-    float getFloat(const std::string& key, float fallback = 0) const;
 
     void setString(const std::string& key, const std::string& value);
     void setInt(const std::string& key, int value);
-    void setFloat(const std::string& key, float value);
-    void remove(const std::string& key);
 
 private:
     void save() const;
