@@ -149,16 +149,8 @@ void Facade::registerCommand(const std::string& notification, Command command) {
     subscriber->name = notification;
     subscriber->interests = {notification};
     subscriber->handle = std::move(command);
-    removeCommand(notification);
-    notificationRegistry().add(SubscriberKind::Command, subscriber);
-}
-
-bool Facade::hasCommand(const std::string& notification) {
-    return notificationRegistry().find(SubscriberKind::Command, notification) != nullptr;
-}
-
-void Facade::removeCommand(const std::string& notification) {
     notificationRegistry().take(SubscriberKind::Command, notification);
+    notificationRegistry().add(SubscriberKind::Command, subscriber);
 }
 
 void Facade::clear() {

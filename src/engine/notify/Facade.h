@@ -27,13 +27,10 @@ public:
     /// Replaces a proxy of the same name.
     static void registerProxy(const std::shared_ptr<Proxy>& proxy);
     static std::shared_ptr<Proxy> findProxy(const std::string& name);
-    static bool hasProxy(const std::string& name) { return findProxy(name) != nullptr; }
     static std::shared_ptr<Proxy> removeProxy(const std::string& name);
 
     /// Replaces the notification's earlier command.
     static void registerCommand(const std::string& notification, Command command);
-    static bool hasCommand(const std::string& notification);
-    static void removeCommand(const std::string& notification);
 
     /// Forgets everything without a callback, as when the application ends.
     static void clear();
