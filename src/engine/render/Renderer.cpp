@@ -40,25 +40,13 @@ Renderer::Renderer(Engine& engine) : m_engine(engine) {
     engine.on(Phase::Draw, [this] { drawFrame(); });
 }
 
-int Renderer::addOverlay(int order, OverlayDrawer drawer) {
-    const int id = m_nextId++;
+void Renderer::addOverlay(int order, OverlayDrawer drawer) {
     const auto after = std::ranges::upper_bound(m_overlays, order, {}, &Overlay::order);
-    m_overlays.insert(after, {id, order, std::move(drawer)});
-    return id;
+    m_overlays.insert(after, {order, std::move(drawer)});
 }
 
-void Renderer::removeOverlay(int id) {
-    std::erase_if(m_overlays, [id](const Overlay& overlay) { return overlay.id == id; });
-}
-
-int Renderer::addWorldDrawer(WorldDrawer drawer) {
-    const int id = m_nextId++;
-    m_worldDrawers.push_back({id, std::move(drawer)});
-    return id;
-}
-
-void Renderer::removeWorldDrawer(int id) {
-    std::erase_if(m_worldDrawers, [id](const WorldLayer& layer) { return layer.id == id; });
+void Renderer::addWorldDrawer(WorldDrawer drawer) {
+    m_worldDrawers.push_back(std::move(drawer));
 }
 
 void Renderer::drawFrame() {
@@ -118,7 +106,7 @@ void Renderer::drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, con
         }
     }
     for (std::size_t i = 0; i < m_worldDrawers.size(); ++i) {
-        log::guarded([&] { m_worldDrawers[i].draw(context); });
+        log::guarded([&] { m_worldDrawers[i](context); });
     }
     const glm::ivec2 target = Camera::targetSize();
     if (rect.x > 0 || rect.y > 0 || rect.z < static_cast<float>(target.x) || rect.w < static_cast<float>(target.y)) {

@@ -36,11 +36,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Overlays draw after all cameras, lowest order first, then in the order they were added. Returns its id.
-    int addOverlay(int order, OverlayDrawer drawer);
-    void removeOverlay(int id);
-    int addWorldDrawer(WorldDrawer drawer);
-    void removeWorldDrawer(int id);
+    /// Overlays draw after all cameras, lowest order first, then in the order they were added.
+    void addOverlay(int order, OverlayDrawer drawer);
+    void addWorldDrawer(WorldDrawer drawer);
 
     /// Puts what `camera` sees into `rect` (pixels from the top left: x, y, width, height) of `list` in `pass`,
     /// clipped to it. This is how the interface shows a camera that is not on screen.
@@ -62,13 +60,8 @@ public:
 
 private:
     struct Overlay {
-        int id;
         int order;
         OverlayDrawer draw;
-    };
-    struct WorldLayer {
-        int id;
-        WorldDrawer draw;
     };
 
     void drawVisual(Visual& visual, RenderContext& context);
@@ -78,10 +71,9 @@ private:
     Engine& m_engine;
     DrawList m_list;
     std::vector<Overlay> m_overlays;
-    std::vector<WorldLayer> m_worldDrawers;
+    std::vector<WorldDrawer> m_worldDrawers;
     std::vector<Camera*> m_cameras;
     std::function<bool()> m_screenCovered;
-    int m_nextId = 1;
 };
 
 } // namespace kelvarra::engine

@@ -145,10 +145,9 @@ TEST_P(RendererTest, OverlaysDrawOverEveryCameraInTheirOrder) {
         };
     };
     renderer.addOverlay(2, cover(kBlueColour.packed()));
-    const int green = renderer.addOverlay(1, cover(kGreenColour.packed()));
+    renderer.addOverlay(1, cover(kGreenColour.packed()));
     runFrames();
     EXPECT_EQ(pixel(screenOf(camera, {0, 0, 0})), kBlue);
-    renderer.removeOverlay(green);
     renderer.addOverlay(3, cover(kGreenColour.withAlpha(0.5F).packed()));
     runFrames();
     EXPECT_TRUE(near(pixel(screenOf(camera, {0, 0, 0})), {0, 128, 128, 255}));
