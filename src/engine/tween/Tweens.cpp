@@ -120,13 +120,6 @@ void Tweens::killOf(const Mortal& target, bool complete) {
     }
 }
 
-void Tweens::killAll() {
-    for (const Running& running : m_running) {
-        running.tween->kill();
-    }
-    m_running.clear();
-}
-
 void Tweens::update(float seconds, float realSeconds) {
     // A callback may start tweens, which then wait for the next update; the list is walked by index for that.
     const std::size_t count = m_running.size();

@@ -48,7 +48,6 @@ public:
 
     /// Kills every tween whose target is `target`, optionally completing them first.
     void killOf(const Mortal& target, bool complete = false);
-    void killAll();
 
     /// Moves every tween on; the engine calls it once a frame.
     void update(float seconds, float realSeconds);
