@@ -98,35 +98,4 @@ void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 
     list.addQuad(key, 0, Shader::Alpha, corners);
 }
 
-void addNineSlice(DrawList& list, const SortKey& key, const Picture& picture, Shader shader, const glm::vec4& rect,
-                  float pixelsPerUnit, std::uint32_t colour, const glm::ivec4& clip) {
-    const glm::vec2 native = glm::max(picture.nativeSize, glm::vec2(1e-3F));
-    // Left, top, right, bottom, in pixels on screen and as fractions of the picture.
-    glm::vec4 edge = picture.border * pixelsPerUnit;
-    const glm::vec2 fit{rect.z / std::max(edge.x + edge.z, 1e-3F), rect.w / std::max(edge.y + edge.w, 1e-3F)};
-    edge *= glm::vec4(std::min(fit.x, 1.0F), std::min(fit.y, 1.0F), std::min(fit.x, 1.0F), std::min(fit.y, 1.0F));
-    const glm::vec4 share = picture.border / glm::vec4(native, native);
-    const float xs[4] = {rect.x, rect.x + edge.x, rect.x + rect.z - edge.z, rect.x + rect.z};
-    const float ys[4] = {rect.y, rect.y + edge.y, rect.y + rect.w - edge.w, rect.y + rect.w};
-    const float us[4] = {0, share.x, 1 - share.z, 1};
-    const float vs[4] = {0, share.y, 1 - share.w, 1};
-    Vertex vertices[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            vertices[row * 4 + column] = {{xs[column], ys[row]}, {us[column], vs[row]}, colour};
-        }
-    }
-    std::uint32_t indices[54];
-    std::size_t next = 0;
-    for (std::uint32_t row = 0; row < 3; ++row) {
-        for (std::uint32_t column = 0; column < 3; ++column) {
-            const std::uint32_t corner = row * 4 + column;
-            for (const std::uint32_t index : {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4}) {
-                indices[next++] = index;
-            }
-        }
-    }
-    list.add(key, picture.texture, shader, vertices, indices, clip);
-}
-
 } // namespace kelvarra::engine

@@ -34,10 +34,4 @@ void addWorldEllipse(RenderContext& context, const SortKey& key, TextureId textu
 /// Adds a line `width` pixels wide between two points given in pixels.
 void addPixelLine(DrawList& list, const SortKey& key, glm::vec2 from, glm::vec2 to, float width, std::uint32_t colour);
 
-/// Adds `picture` over `rect` (pixels from the top left: x, y, width, height) as nine slices: its corners, as its
-/// border gives them, keep their size at `pixelsPerUnit` pixels per interface unit, its edges stretch one way and its
-/// middle both. Where the rectangle is smaller than two corners, the corners shrink to fit.
-void addNineSlice(DrawList& list, const SortKey& key, const Picture& picture, Shader shader, const glm::vec4& rect,
-                  float pixelsPerUnit, std::uint32_t colour, const glm::ivec4& clip = {0, 0, 0, 0});
-
 } // namespace kelvarra::engine

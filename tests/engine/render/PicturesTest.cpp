@@ -154,28 +154,5 @@ TEST_F(PicturesTest, GivesTheSkeletonRuntimeItsPoseAndDrawsWhatItReturns) {
     EXPECT_EQ(pixelIn(pixelsOf(*card), {64, 719 - 84}), glm::ivec4(0, 0, 0, 255));
 }
 
-TEST_F(PicturesTest, ANineSliceKeepsItsCornersAndStretchesItsMiddle) {
-    addAsset("Res/Test/frame.png", R"~(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-border="10">
-        <rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#0f0"/></svg>)~");
-    const engine::Picture* const frame = pictures().get("Res/Test/frame.png", 80);
-    ASSERT_NE(frame, nullptr);
-    engine::DrawList list;
-    // Two pixels a unit: corners of 20 pixels around a rectangle of 300 by 100.
-    engine::addNineSlice(list, {}, *frame, engine::Shader::Alpha, {100, 100, 300, 100}, 2, 0xffffffffU);
-    m_graphics->draw(list, engine::Color::black());
-    const auto fromTop = [&](int x, int y) { return pixel({x, 719 - y}); };
-    EXPECT_EQ(fromTop(110, 110), glm::ivec4(255, 0, 0, 255));
-    EXPECT_EQ(fromTop(117, 150), glm::ivec4(255, 0, 0, 255)) << "the left edge stays 20 pixels wide";
-    EXPECT_EQ(fromTop(128, 150), glm::ivec4(0, 255, 0, 255));
-    EXPECT_EQ(fromTop(250, 150), glm::ivec4(0, 255, 0, 255));
-    EXPECT_EQ(fromTop(372, 150), glm::ivec4(0, 255, 0, 255));
-    EXPECT_EQ(fromTop(383, 150), glm::ivec4(255, 0, 0, 255));
-    EXPECT_EQ(fromTop(250, 195), glm::ivec4(255, 0, 0, 255));
-    engine::DrawList small;
-    engine::addNineSlice(small, {}, *frame, engine::Shader::Alpha, {100, 300, 20, 20}, 2, 0xffffffffU);
-    m_graphics->draw(small, engine::Color::black());
-    EXPECT_EQ(fromTop(110, 310), glm::ivec4(255, 0, 0, 255)) << "corners shrink into a small rectangle";
-}
-
 } // namespace
 } // namespace kelvarra::test
