@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
 #include "net/NetPacket.pb.h"
+#include "support/NullGraphics.h"
 #include "view/ViewedBattle.h"
 
 #include <benchmark/benchmark.h>
@@ -24,30 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Makes texture ids and takes draw lists without drawing them.
-class UndrawnGraphics final : public engine::GraphicsDevice {
-public:
-    glm::ivec2 pixelSize() const override { return {1280, 720}; }
-    engine::TextureId createTexture(const engine::Image& /*image*/) override { return ++m_last; }
-    void destroyTexture(engine::TextureId /*texture*/) override {}
-    engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override {
-        return {4, 4, std::vector<std::uint8_t>(64)};
-    }
-    engine::Image rasteriseSvg(std::string_view /*svg*/, int width, int height) override {
-        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    }
-    void draw(const engine::DrawList& list, engine::Color /*background*/) override { pieces = list.pieces().size(); }
-    engine::Image readPixels() override { return {}; }
-    void present() override {}
-
-    std::size_t pieces = 0;
-
-private:
-    engine::TextureId m_last = 0;
-};
-
 /// The battle scene's two cameras: the main one over the middle of the map, and the minimap's over all of it.
-void addCameras(engine::Engine& engine, const std::shared_ptr<UndrawnGraphics>& graphics) {
+void addCameras(engine::Engine& engine, const std::shared_ptr<test::NullGraphics>& graphics) {
     engine.provide<engine::GraphicsDevice>(graphics);
     engine::Object& main = engine::Object::create("Main Camera");
     main.setTag("MainCamera");
@@ -118,7 +97,7 @@ void viewedBattle(benchmark::State& state, const std::string& name) {
     FrameTimes times;
     std::size_t pieces = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto graphics = std::make_shared<UndrawnGraphics>();
+        const auto graphics = std::make_shared<test::NullGraphics>();
         test::ViewedBattle viewed(name, true, [&graphics](engine::Engine& engine) { addCameras(engine, graphics); });
         HeadlessBattle& battle = viewed.battle();
         double spent = 0;
@@ -202,7 +181,7 @@ private:
 void rejoinTeamBattle(benchmark::State& state) {
     constexpr int kJoinedAt = 9000;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto graphics = std::make_shared<UndrawnGraphics>();
+        const auto graphics = std::make_shared<test::NullGraphics>();
         test::ViewedBattle viewed("a-team", true,
                                   [&graphics](engine::Engine& engine) { addCameras(engine, graphics); });
         HeadlessBattle& battle = viewed.battle();
