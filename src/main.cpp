@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "app/services/GameConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "net/NetPacket.pb.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/java/DesktopJavaBridge.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     // Pictures are rasterised into large buffers that live for a moment. With glibc's sliding threshold, those end
     // up in the heap and keep it resident long after they are freed; mapped alone, they go back at once.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    engine::files::failWritesPastTheSizeLimit();
     Options options;
     CLI::App cli("Kelvarra: real-time card battles.");
     cli.set_version_flag("--version", kVersion);

@@ -30,19 +30,28 @@ void StartAppUI::OnCreate() {
 }
 
 engine::Routine StartAppUI::LoadHotFixAssembly() {
-    const std::unique_ptr<engine::HttpRequest> request =
-        engine::httpGet(AssetbundleLoader::GetFilePath(engine::ScriptBundle::kPath));
-    while (!request->done()) {
-        co_await engine::nextFrame();
-    }
-    if (!request->error().empty()) {
-        engine::log::error(request->error());
-    }
-    fs = request->body();
-    try {
-        appdomain->loadAssembly(fs);
-    } catch (const std::exception& failure) {
-        engine::log::error(std::string("loading the script assembly failed: ") + failure.what());
+    const std::string downloaded = AssetbundleLoader::GetFilePath(engine::ScriptBundle::kPath);
+    const std::string installed = AssetbundleLoader::GetInstalledFilePath(engine::ScriptBundle::kPath);
+    for (const std::string& url : {downloaded, installed}) {
+        const std::unique_ptr<engine::HttpRequest> request = engine::httpGet(url);
+        while (!request->done()) {
+            co_await engine::nextFrame();
+        }
+        if (!request->error().empty()) {
+            engine::log::error(request->error());
+        }
+        fs = request->body();
+        try {
+            appdomain->loadAssembly(fs);
+            break;
+        } catch (const std::exception& failure) {
+            engine::log::error(std::string("loading the script assembly failed: ") + failure.what());
+        }
+        // A damaged download gives way to the installed assembly.
+        if (url == installed) {
+            break;
+        }
+        engine::log::warning("the downloaded script assembly cannot be loaded, so the installed one is used");
     }
     if (!bInited) {
         bInited = true;

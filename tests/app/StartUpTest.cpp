@@ -112,6 +112,17 @@ TEST_F(StartUpTest, AMissingEmptyOrCorruptAssemblyIsLoggedAndTheEngineGoesOn) {
     }
 }
 
+TEST_F(StartUpTest, ADamagedDownloadedAssemblyGivesWayToTheInstalledOne) {
+    installModules(fixtureModules());
+    installAssembly("damaged", m_downloads);
+    engine::files::write(m_downloads + "/VersionFile.txt", "\xEF\xBB\xBFhotfix/HotFix_Common.dll,0,1\n1");
+    startApp("First");
+    runFrames(1);
+    EXPECT_THAT(calls(), Contains("start on First first"));
+    EXPECT_THAT(m_log.errors(), ElementsAre(HasSubstr("loading the script assembly failed")));
+    EXPECT_THAT(m_log.warnings(), ElementsAre(HasSubstr("the installed one is used")));
+}
+
 TEST_F(StartUpTest, AMissingFacadeAndAFacadeThatFailsEveryFrameAreLoggedEveryTime) {
     installModules({{"broken", R"(
         local Start = class("HotFix_View.StartAppFacade", Facade)

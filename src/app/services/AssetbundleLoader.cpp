@@ -34,9 +34,24 @@ PackageCache& packageCache() {
     return engine::service<PackageCache>();
 }
 
+bool isDownloaded(const std::string& path) {
+    return VersionMgr::instance && VersionMgr::instance->CheckFileIsInVersionFile(path);
+}
+
 std::string locateFile(const std::string& path) {
-    const bool isDownloaded = VersionMgr::instance && VersionMgr::instance->CheckFileIsInVersionFile(path);
-    return (isDownloaded ? AssetbundleLoader::Download_Path() : AssetbundleLoader::ROOT_PATH()) + "/" + path;
+    return (isDownloaded(path) ? AssetbundleLoader::Download_Path() : AssetbundleLoader::ROOT_PATH()) + "/" + path;
+}
+
+/// Reads the package of `path` with `read`, from the installed application when the download of it cannot be read:
+/// a damaged download would otherwise stop the game, since an update fetches only what the server changed.
+template <class Read>
+auto readFromDownloadOrInstalled(const std::string& path, Read read) {
+    auto result = read(locateFile(path));
+    if (!result && isDownloaded(path)) {
+        engine::log::warning("the download of " + path + " cannot be read, so the installed one is used");
+        result = read(AssetbundleLoader::ROOT_PATH() + "/" + path);
+    }
+    return result;
 }
 
 /// Dependencies load in this order, whatever the manifest's.
@@ -97,14 +112,24 @@ std::string AssetbundleLoader::GetFilePath(const std::string& path) {
     return "file://" + locateFile(path);
 }
 
+std::string AssetbundleLoader::GetInstalledFilePath(const std::string& path) {
+    return "file://" + ROOT_PATH() + "/" + path;
+}
+
 void AssetbundleLoader::LoadManifest() {
-    const std::string file = locateFile(engine::Manifest::kPackageName);
-    try {
-        if (const auto bytes = engine::files::read(file)) {
-            packageCache()._manifest = engine::Manifest::decode(*bytes);
-        }
-    } catch (const std::exception& failure) {
-        engine::log::error(file + ": " + failure.what());
+    const auto manifest = readFromDownloadOrInstalled(engine::Manifest::kPackageName,
+                                                      [](const std::string& file) -> std::optional<engine::Manifest> {
+                                                          try {
+                                                              if (const auto bytes = engine::files::read(file)) {
+                                                                  return engine::Manifest::decode(*bytes);
+                                                              }
+                                                          } catch (const std::exception& failure) {
+                                                              engine::log::error(file + ": " + failure.what());
+                                                          }
+                                                          return std::nullopt;
+                                                      });
+    if (manifest) {
+        packageCache()._manifest = manifest;
     }
 }
 
@@ -112,7 +137,8 @@ AssetbundleLoader::PackagePtr AssetbundleLoader::LoadAssetPackage(const std::str
     const std::string name = engine::lowerCase(path);
     PackagePtr& package = packageCache()._assetbundleDic[name];
     if (!package && engine::files::staysInside(name)) {
-        package = engine::assets().open(locateFile(name));
+        package =
+            readFromDownloadOrInstalled(name, [](const std::string& file) { return engine::assets().open(file); });
     }
     return package;
 }

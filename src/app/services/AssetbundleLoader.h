@@ -25,9 +25,12 @@ public:
     static std::string Download_Path();
     /// The "file://" URL of a file, whose path is taken as it is.
     static std::string GetFilePath(const std::string& path);
+    /// The "file://" URL of the file as the application installed it, also when a download replaces it.
+    static std::string GetInstalledFilePath(const std::string& path);
 
     static void LoadManifest();
-    /// The package alone; null when it cannot be read, and then the next request tries again.
+    /// The package alone; null when it cannot be read, and then the next request tries again. A downloaded package that
+    /// is missing or damaged gives way to the installed one, which is logged.
     static PackagePtr LoadAssetPackage(const std::string& path);
     /// The package after all its dependencies; null also when there is no manifest.
     static PackagePtr LoadAssetPackageDependcy(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -51,6 +52,10 @@ void write(const std::string& path, std::string_view bytes) {
         unlink(draft.c_str());
         throw std::system_error(cause, std::generic_category(), "cannot write " + path);
     }
+}
+
+void failWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool staysInside(std::string_view path) {

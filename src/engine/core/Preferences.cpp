@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <filesystem>
 
 namespace kelvarra::engine {
 namespace {
@@ -23,8 +24,21 @@ Number parsedOr(const std::string& text, Number fallback) {
 
 Preferences::Preferences(const Engine& engine) : m_path(engine.settings().persistentFolder + "/preferences.json") {
     if (const auto text = files::read(m_path)) {
-        log::guarded([&] { m_values = nlohmann::json::parse(*text).get<decltype(m_values)>(); });
+        try {
+            m_values = nlohmann::json::parse(*text).get<decltype(m_values)>();
+        } catch (const std::exception& failure) {
+            setAside(failure.what());
+        }
     }
+}
+
+/// Moves a file that cannot be read out of the way of the next save, so that what it holds can still be looked at.
+void Preferences::setAside(const std::string& failure) const {
+    const std::string aside = m_path + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(m_path, aside, error);
+    log::error(m_path + " cannot be read, so the preferences start afresh" + (error ? "" : "; it is kept as " + aside) +
+               ": " + failure);
 }
 
 std::string Preferences::getString(const std::string& key, const std::string& fallback) const {

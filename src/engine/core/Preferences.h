@@ -8,7 +8,7 @@ namespace kelvarra::engine {
 class Engine;
 
 /// Small named values that outlive the process, kept in the persistent data folder. Every change is saved at once.
-/// Reached as `service<Preferences>()`.
+/// A file that cannot be read is logged and set aside, and the values start empty. Reached as `service<Preferences>()`.
 class Preferences {
 public:
     explicit Preferences(const Engine& engine);
@@ -22,6 +22,7 @@ public:
 
 private:
     void save() const;
+    void setAside(const std::string& failure) const;
 
     std::string m_path;
     std::map<std::string, std::string> m_values;

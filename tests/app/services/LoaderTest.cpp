@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/PictureAsset.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace kelvarra {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(LoaderTest, OnlyAListedPackageComesFromTheDownloadFolder) {
     EXPECT_EQ(SimpleLoader::LoadText("LISTED.json"), "downloaded");
     EXPECT_EQ(SimpleLoader::LoadText("Other.json"), "installed");
     EXPECT_EQ(AssetbundleLoader::GetFilePath("Res/Listed.json"), "file://" + m_installed + "/Res/Listed.json");
+}
+
+TEST_F(LoaderTest, AListedDownloadThatIsDamagedOrMissingGivesWayToTheInstalledPackage) {
+    install(m_installed, "Res/Damaged.json", "installed");
+    install(m_installed, "Res/Missing.json", "installed");
+    engine::files::write(m_downloads + "/res/damaged.json", "damaged");
+    engine::files::write(m_downloads + "/VersionFile.txt", "\xEF\xBB\xBFres/damaged.json,0,1\nres/missing.json,0,1\n1");
+    VersionMgr::create().GetClientVersion();
+    test::LogCapture log;
+    EXPECT_EQ(SimpleLoader::LoadText("Damaged.json"), "installed");
+    EXPECT_EQ(SimpleLoader::LoadText("Missing.json"), "installed");
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(m_downloads + "/res/damaged.json")));
+    EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("the download of res/damaged.json cannot be read"),
+                                            HasSubstr("the download of res/missing.json cannot be read")));
 }
 
 TEST_F(LoaderTest, DependenciesAreReadInFourPasses) {

@@ -1,6 +1,10 @@
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/notify/Facade.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
@@ -74,6 +78,23 @@ TEST_F(PreferencesTest, OutliveTheirStore) {
     EXPECT_EQ(reread.getInt("Level"), -3);
     EXPECT_EQ(reread.getString("Scene"), "主城");
     EXPECT_EQ(reread.getInt("Scene", 7), 7);
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsLoggedAndKeptAsideWhileTheValuesStartAfresh) {
+    const std::string path = m_engine.settings().persistentFolder + "/preferences.json";
+    for (const std::string damaged : {R"({"Tally.Losses": "3", "Hint)", R"({"Level": 3})", "[]"}) {
+        files::write(path, damaged);
+        test::LogCapture log;
+        Preferences preferences(m_engine);
+        EXPECT_THAT(log.errors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(path + " cannot be read"),
+                                                        testing::HasSubstr("kept as " + path + ".damaged"))))
+            << damaged;
+        EXPECT_FALSE(preferences.has("Level")) << damaged;
+        preferences.setInt("Level", 4);
+        EXPECT_EQ(files::read(path + ".damaged"), damaged);
+        EXPECT_EQ(Preferences(m_engine).getInt("Level"), 4);
+    }
 }
 
 } // namespace
