@@ -19,7 +19,8 @@ constexpr const char* kUsage = R"(usage: kelvarra-soak [--battles N] [--assets F
 
 Plays default battles between computer players one after another in one process, each with every view drawn into an
 offscreen window, and prints the resident size after each. Fails when anything logs an error, a battle does not end,
-or the resident size after the last battle is more than a tenth above that after the third.
+or the resident size after the last battle is more than a tenth above that after the first battle of the same mode
+from the third on.
 
   --battles N      how many (default 30), the modes in turn
   --assets FOLDER  the packed content (default build/kelvarra!assets)
@@ -119,10 +120,12 @@ int soak(const std::string& assets, int battles) {
     ErrorCount log;
     std::printf("resident with the window open %ld kB\n", kelvarra::residentKilobytes());
     std::vector<long> resident;
+    std::vector<std::string> modes;
     bool allEnded = true;
     kelvarra::playShownBattles(
         content, setup, battles, kelvarra::kLongestBattle, [&](const kelvarra::ShownBattle& shown) {
             resident.push_back(shown.residentKilobytes);
+            modes.push_back(shown.mode);
             allEnded = allEnded && shown.ended;
             std::printf(
                 "%2d %-9s seed %2u  %5d frames%s  resident %ld kB, textures at most %ld MB, left %zu (%ld MB)\n",
@@ -133,9 +136,19 @@ int soak(const std::string& assets, int battles) {
         });
     bool failed = log.errors() > 0 || !allEnded;
     if (resident.size() >= 3) {
-        const double growth = static_cast<double>(resident.back()) / static_cast<double>(resident[2]) - 1;
-        std::printf("resident after the third %ld kB, after the last %ld kB: %+.1f %%; %d errors logged\n", resident[2],
-                    resident.back(), growth * 100, log.errors());
+        // Modes differ in their size by more than a tenth, so the last is held against the first battle of its own
+        // mode from the third on: the third itself when the modes allow.
+        std::size_t baseline = 2;
+        while (baseline + 1 < modes.size() && modes[baseline] != modes.back()) {
+            ++baseline;
+        }
+        if (baseline + 1 == modes.size()) {
+            baseline = 2;
+        }
+        const double growth = static_cast<double>(resident.back()) / static_cast<double>(resident[baseline]) - 1;
+        std::printf("resident after battle %zu (%s) %ld kB, after the last %ld kB: %+.1f %%; %d errors logged\n",
+                    baseline + 1, modes[baseline].c_str(), resident[baseline], resident.back(), growth * 100,
+                    log.errors());
         failed = failed || growth > kAllowedGrowth;
     }
     return failed ? 1 : 0;
