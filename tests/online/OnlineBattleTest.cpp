@@ -234,8 +234,10 @@ TEST_F(OnlineBattle, TwoClientsFightThroughTheRelayAgreeOnTheEndAndShowTheNetwor
     const auto silent = Clock::now();
     ASSERT_TRUE(runUntil([&] { return bothSaid("the battle server does not answer"); }, kSilencePatience))
         << everything();
+    // The clients' silence began with the last frame that reached them, a moment before the signal did, so the
+    // screen may come a little short of the tolerated silence as this clock counts it; never at once.
     const auto noticed = Clock::now() - silent;
-    EXPECT_GE(noticed, kToleratedSilence);
+    EXPECT_GE(noticed, kToleratedSilence - 1s);
     EXPECT_FALSE(attacker->lineWith("the battle server answers again"));
     ASSERT_TRUE(playFor(3s)) << everything();
     EXPECT_FALSE(attacker->lineWith("the battle server answers again")) << "the screen went while it was silent";
