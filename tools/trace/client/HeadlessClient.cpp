@@ -209,6 +209,7 @@ void askUntil(const std::string& awaited, Arrived arrived, Send send) {
 void fight(ReportingConnection& connection, BattleLogic& logic, SteppedHost& host) {
     auto& player = dynamic_cast<PilotedPlayer&>(required(connection.m_player, "the local player"));
     int decidedFrame = -1;
+    bool askedForNewHand = false;
     int sentMoves = connection.SendMoveCommandCount;
     const Deadline deadline;
     while (connection.EndStep() < UDPManager::kClosed) {
@@ -228,8 +229,9 @@ void fight(ReportingConnection& connection, BattleLogic& logic, SteppedHost& hos
             if (const UnitHero* hero = player.liveHero(); input.card != nullptr && hero != nullptr) {
                 player.PlaceCardCommand(input.card, hero->m_fixv3LogicPosition.x, hero->m_fixv3LogicPosition.z);
             }
-            if (input.changeCards) {
+            if (input.changeCards && !askedForNewHand) {
                 player.ChangeCardCommand();
+                askedForNewHand = true;
             }
         }
         if (waiting) {

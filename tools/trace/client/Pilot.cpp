@@ -24,10 +24,12 @@ glm::vec2 groundOf(const FixVector3& position) {
 PilotInput decideInput(const Player& player, int frame) {
     const UnitHero* const hero = player.liveHero();
     const BattleUnitObject* const crystal = GameData::map().GetEnemyCrystal(player.troop().m_troopId);
-    if (hero == nullptr || crystal == nullptr) {
-        return {};
-    }
     PilotInput input;
+    // From its frame on, so that a client that catches up over it after a silence still asks.
+    input.changeCards = frame >= kHandChangeFrame + player.m_nIndex;
+    if (hero == nullptr || crystal == nullptr) {
+        return input;
+    }
     const glm::vec2 here = groundOf(hero->m_fixv3LogicPosition);
     // The players of a team keep a little apart, so that they do not walk in each other's way.
     const glm::vec2 goal = groundOf(crystal->m_fixv3LogicPosition) + glm::vec2(0, player.m_nIndex % 3 - 1);
@@ -42,7 +44,6 @@ PilotInput decideInput(const Player& player, int frame) {
             }
         }
     }
-    input.changeCards = frame == kHandChangeFrame + player.m_nIndex;
     return input;
 }
 

@@ -12,10 +12,11 @@ class Player;
 struct PilotInput {
     glm::vec2 stick{};
     const CardData* card = nullptr;
+    /// Whether it is time for the one new hand; the client asks once.
     bool changeCards = false;
 };
 
-/// Decides from the state of the battle alone. Nothing for a player without a living hero.
+/// Decides from the state of the battle alone. A player without a living hero only asks for its new hand.
 PilotInput decideInput(const Player& player, int frame);
 
 } // namespace kelvarra
