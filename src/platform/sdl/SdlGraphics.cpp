@@ -257,26 +257,39 @@ void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
     SDL_RenderClear(renderer);
     m_batches = 0;
 
-    m_vertices.clear();
-    for (const engine::Vertex& vertex : list.vertices()) {
-        m_vertices.push_back(toSdl(vertex));
-    }
     const auto pieces = list.pieces();
-    const auto indices = list.indices();
     for (std::size_t first = 0; first < pieces.size();) {
         const engine::DrawList::Piece& lead = pieces[first];
+        m_vertices.clear();
         m_batchIndices.clear();
         std::size_t next = first;
         for (; next < pieces.size() && pieces[next].texture == lead.texture && pieces[next].shader == lead.shader &&
                pieces[next].clip == lead.clip;
              ++next) {
-            const auto run = indices.subspan(pieces[next].firstIndex, pieces[next].indexCount);
-            m_batchIndices.insert(m_batchIndices.end(), run.begin(), run.end());
+            appendPiece(list, pieces[next]);
         }
         drawBatch(textureFor(lead.texture, lead.shader), lead.shader, lead.clip);
         first = next;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+/// Copies the vertices that one piece's indices reach into the batch, so that each geometry call sees only its own
+/// vertices and a frame costs in proportion to what it draws. A piece's indices reach one run of the list's vertices.
+void SdlGraphics::appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece) {
+    const auto run = list.indices().subspan(piece.firstIndex, piece.indexCount);
+    if (run.empty()) {
+        return;
+    }
+    const auto [lowest, highest] = std::minmax_element(run.begin(), run.end());
+    const std::uint32_t from = *lowest;
+    const int offset = static_cast<int>(m_vertices.size()) - static_cast<int>(from);
+    for (const engine::Vertex& vertex : list.vertices().subspan(from, *highest - from + 1)) {
+        m_vertices.push_back(toSdl(vertex));
+    }
+    for (const std::uint32_t index : run) {
+        m_batchIndices.push_back(static_cast<int>(index) + offset);
+    }
 }
 
 void SdlGraphics::drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip) {

@@ -44,6 +44,7 @@ private:
     };
 
     SDL_Texture* textureFor(engine::TextureId id, engine::Shader shader);
+    void appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece);
     void drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip);
     void pace();
 
