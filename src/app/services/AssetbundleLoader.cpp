@@ -17,10 +17,20 @@
 namespace kelvarra {
 namespace {
 
+/// Where a file was read from: the listed MD5 of its download, or nothing for the installed one. A file read from
+/// elsewhere than the local version file now says is read again, so that an update takes effect at the next load.
+using Source = std::optional<std::string>;
+
+struct CachedPackage {
+    AssetbundleLoader::PackagePtr package;
+    Source source;
+};
+
 /// What the loader keeps for as long as the engine runs.
 struct PackageCache {
     std::optional<engine::Manifest> _manifest;
-    std::map<std::string, AssetbundleLoader::PackagePtr> _assetbundleDic;
+    Source manifestSource;
+    std::map<std::string, CachedPackage> _assetbundleDic;
     LoadingTurn bLoading;
 
     PackageCache() {
@@ -36,6 +46,11 @@ PackageCache& packageCache() {
 
 bool isDownloaded(const std::string& path) {
     return VersionMgr::instance && VersionMgr::instance->CheckFileIsInVersionFile(path);
+}
+
+Source sourceOf(const std::string& path) {
+    const VersionFileInfo* const listed = VersionMgr::instance ? VersionMgr::instance->listedFile(path) : nullptr;
+    return listed != nullptr ? Source(listed->md5) : std::nullopt;
 }
 
 std::string locateFile(const std::string& path) {
@@ -71,7 +86,7 @@ LoadPass passOf(const std::string& dependency) {
 /// Nothing when there is no manifest.
 std::optional<std::vector<std::string>> dependenciesInLoadOrder(const std::string& path) {
     const auto& manifest = packageCache()._manifest;
-    if (!manifest) {
+    if (!manifest || packageCache().manifestSource != sourceOf(engine::Manifest::kPackageName)) {
         AssetbundleLoader::LoadManifest();
     }
     if (!manifest) {
@@ -89,7 +104,7 @@ void repairDependency(const AssetbundleLoader::PackagePtr& package) {
 }
 
 engine::Routine readPackageLater(std::string path, AssetbundleLoader::PackageCallback callback) {
-    if (!packageCache()._assetbundleDic[engine::lowerCase(path)]) {
+    if (!packageCache()._assetbundleDic[engine::lowerCase(path)].package) {
         co_await engine::nextFrame();
     }
     const auto package = AssetbundleLoader::LoadAssetPackage(path);
@@ -130,17 +145,20 @@ void AssetbundleLoader::LoadManifest() {
                                                       });
     if (manifest) {
         packageCache()._manifest = manifest;
+        packageCache().manifestSource = sourceOf(engine::Manifest::kPackageName);
     }
 }
 
 AssetbundleLoader::PackagePtr AssetbundleLoader::LoadAssetPackage(const std::string& path) {
     const std::string name = engine::lowerCase(path);
-    PackagePtr& package = packageCache()._assetbundleDic[name];
-    if (!package && engine::files::staysInside(name)) {
-        package =
+    CachedPackage& cached = packageCache()._assetbundleDic[name];
+    const Source source = sourceOf(name);
+    if ((!cached.package || cached.source != source) && engine::files::staysInside(name)) {
+        cached.package =
             readFromDownloadOrInstalled(name, [](const std::string& file) { return engine::assets().open(file); });
+        cached.source = source;
     }
-    return package;
+    return cached.package;
 }
 
 AssetbundleLoader::PackagePtr AssetbundleLoader::LoadAssetPackageDependcy(const std::string& path) {

@@ -7,8 +7,9 @@
 
 namespace kelvarra {
 
-/// Loads asset packages by path, dependencies first, and keeps them for good. A package comes from the download folder
-/// when the local version file lists it, else from the installed application. Main thread only.
+/// Loads asset packages by path, dependencies first, and keeps them. A package comes from the download folder when the
+/// local version file lists it, else from the installed application; one that an update has replaced since it was
+/// read, the manifest included, is read again at its next load. Main thread only.
 ///
 /// The asynchronous forms return a routine for the caller to start. They read one package at a time, and end without
 /// any callback when there is no manifest.

@@ -39,7 +39,9 @@ public:
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::scoped_lock lock(m_mutex);
                        const std::string name = m_asked.emplace_back(request.matches[1]);
-                       if (const auto fault = m_faults.find(name); fault != m_faults.end()) {
+                       if (name == "update.txt" && !request.path.ends_with("/1.4/update.txt")) {
+                           response.status = 404;
+                       } else if (const auto fault = m_faults.find(name); fault != m_faults.end()) {
                            m_faults.extract(fault).mapped()(response);
                        } else {
                            response.set_content(m_files[name], "text/plain");
@@ -52,7 +54,13 @@ public:
             std::this_thread::yield();
         }
     }
-    ~FileServer() { m_http.stop(); }
+    ~FileServer() {
+        stopping = true;
+        m_http.stop();
+    }
+
+    /// Tells a fault that keeps a response open to let go.
+    std::atomic<bool> stopping = false;
 
     std::string address() const { return "127.0.0.1:" + std::to_string(m_port); }
 
@@ -86,21 +94,36 @@ private:
     std::jthread m_thread;
 };
 
+/// Sends bytes for as long as anyone takes them.
+void endlessBody(httplib::Response& response) {
+    response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        const std::string block(4096, 'x');
+        return sink.write(block.data(), block.size());
+    });
+}
+
+std::function<void(httplib::Response&)> answerWith(std::string body) {
+    return [body](httplib::Response& response) { response.set_content(body, "text/plain"); };
+}
+
 /// Finishes each request before it returns, so that simulated time does not depend on the speed of the machine.
 class WaitingClient final : public engine::HttpClient {
 public:
-    std::unique_ptr<engine::HttpRequest> get(const std::string& url) override {
-        auto request = m_curl.get(std::exchange(outages, std::max(outages - 1, 0)) > 0 ? "http://127.0.0.1:1/" : url);
+    std::unique_ptr<engine::HttpRequest> get(const std::string& url, const engine::HttpOptions& options) override {
+        auto request =
+            m_curl.get(std::exchange(outages, std::max(outages - 1, 0)) > 0 ? "http://127.0.0.1:1/" : url, options);
         while (!request->done()) {
             std::this_thread::yield();
         }
         times.push_back(engine::frameTime().now());
+        urls.push_back(url);
         return request;
     }
 
     /// So many requests go to a port where nothing listens.
     int outages = 0;
     std::vector<double> times;
+    std::vector<std::string> urls;
 
 private:
     platform::CurlHttpClient m_curl;
@@ -115,13 +138,13 @@ protected:
     }
     ~UpdateTest() override { VersionMgr::instance.reset(); }
 
-    /// Runs a check for up to twenty simulated seconds and tells what its callback got.
-    std::string check() {
+    /// Runs a check for up to `seconds` of simulated time and tells what its callback got.
+    std::string check(int seconds = 20) {
         std::string outcome = "no callback";
         VersionMgr::instance->StartCheckVersion([&](bool success, bool hotfix) {
             outcome = !success ? "failed" : hotfix ? "new scripts" : "done";
         });
-        runFrames(20 * 64);
+        runFrames(seconds * 64);
         return outcome;
     }
 
@@ -176,9 +199,6 @@ TEST_F(UpdateTest, OnlyAResourceAnswerStartsAnUpdate) {
 }
 
 TEST_F(UpdateTest, EveryKindOfFailedRequestIsRepeatedAfterItsPause) {
-    const auto answerWith = [](std::string body) {
-        return [body](httplib::Response& response) { response.set_content(body, "text/plain"); };
-    };
     const Release release{{"a", "right"}};
     m_server.publish(release);
     m_client->outages = 2;
@@ -201,7 +221,70 @@ TEST_F(UpdateTest, EveryKindOfFailedRequestIsRepeatedAfterItsPause) {
         ASSERT_GT(m_client->times[i], m_client->times[i - 1]) << "one request a frame at most";
         pauses.push_back(static_cast<int>(m_client->times[i] - m_client->times[i - 1]));
     }
-    EXPECT_THAT(pauses, ElementsAre(1, 1, 0, 1, 1, 0, 0, 0, 1));
+    EXPECT_THAT(pauses, ElementsAre(1, 1, 0, 1, 1, 0, 1, 1, 1));
+}
+
+TEST_F(UpdateTest, ABodyTooLongOrAStalledTransferFailsAndIsRepeated) {
+    const auto saved = std::pair(VersionMgr::textLimits, VersionMgr::fileLimits);
+    VersionMgr::textLimits = {.mostBytes = 64 << 10, .slowestBytesPerSecond = 8, .stallSeconds = 1};
+    VersionMgr::fileLimits = {.mostBytes = 256 << 10, .slowestBytesPerSecond = 8, .stallSeconds = 1};
+    // Longer than a text may be: a file goes to the disk, not into memory.
+    const Release release{{"a", "right"}, {"big", std::string(200 << 10, 'b')}};
+    m_server.publish(release);
+    m_server.failOnce("update.txt", endlessBody);
+    m_server.failOnce("VersionFile.txt", [this](httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "text/plain", [this](std::size_t offset, httplib::DataSink& sink) -> bool {
+                if (offset == 0) {
+                    sink.write("a", 1);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return !m_server.stopping && sink.is_writable();
+            });
+    });
+    m_server.failOnce("a", endlessBody);
+
+    EXPECT_EQ(check(), "done");
+    VersionMgr::textLimits = saved.first;
+    VersionMgr::fileLimits = saved.second;
+    EXPECT_EQ(onDisk(), withVersionFile(release));
+    EXPECT_THAT(m_log.infos(), ElementsAre(HasSubstr("update.txt: the body is longer than 65536 bytes"),
+                                           HasSubstr("VersionFile.txt: the transfer stalled"),
+                                           HasSubstr("/a: the body is longer than 262144 bytes")));
+}
+
+TEST_F(UpdateTest, ARepeatedFailureIsLoggedOnceThenCountedInShortLines) {
+    m_server.publish({{"a", "right"}});
+    const std::string longLine(100000, 'x');
+    for (int i = 0; i < 11; ++i) {
+        m_server.failOnce("VersionFile.txt", answerWith(longLine + "\nr2"));
+    }
+    for (int i = 0; i < 10; ++i) {
+        m_server.failOnce("a", [](httplib::Response& response) { response.status = 404; });
+    }
+    EXPECT_EQ(check(40), "done");
+
+    const auto errors = m_log.errors();
+    const auto infos = m_log.infos();
+    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("Can not parse last update file with content xxx"),
+                                    testing::StartsWith("the same failure 10 times now: Can not parse")));
+    EXPECT_THAT(infos, ElementsAre(HasSubstr("/a: HTTP 404"), HasSubstr("the same failure 10 times now: ")));
+    for (const auto& line : {errors[0], errors[1], infos[0], infos[1]}) {
+        EXPECT_LE(line.size(), 300) << line;
+    }
+    EXPECT_THAT(errors[0], testing::EndsWith("(100044 characters)"));
+}
+
+TEST_F(UpdateTest, TheStartAfterNewScriptsAsksUnderTheApplicationsOwnVersion) {
+    m_server.publish({{kAssembly, "scripts"}});
+    EXPECT_EQ(check(), "new scripts");
+    EXPECT_EQ(VersionConfig::app_version, "1.5");
+    // The start scene that the new scripts run in makes a new client.
+    VersionMgr::create().GetClientVersion();
+    EXPECT_EQ(check(), "done");
+    for (const std::string& url : m_client->urls) {
+        EXPECT_THAT(url, testing::AnyOf(testing::Not(HasSubstr("update.txt")), HasSubstr("/Android/1.4/update.txt")));
+    }
 }
 
 TEST_F(UpdateTest, AFailedWriteEndsTheCheckSilently) {
@@ -219,8 +302,8 @@ public:
         m_files["VersionFile.txt"] = versionFileOf(Release(m_files), "r2");
         m_files["update.txt"] = "http://memory,1,1.5,r2";
     }
-    std::unique_ptr<engine::HttpRequest> get(const std::string& url) override {
-        return engine::finishedRequest(m_files.at(url.substr(url.rfind('/') + 1)));
+    std::unique_ptr<engine::HttpRequest> get(const std::string& url, const engine::HttpOptions& options) override {
+        return engine::finishedRequest(m_files.at(url.substr(url.rfind('/') + 1)), options);
     }
 
 private:

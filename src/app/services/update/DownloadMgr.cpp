@@ -1,7 +1,6 @@
 #include "app/services/update/DownloadMgr.h"
 
 #include "app/services/AppTools.h"
-#include "engine/core/Log.h"
 #include "engine/world/Object.h"
 
 namespace kelvarra {
@@ -15,8 +14,9 @@ DownloadMgr& DownloadMgr::instance() {
     return *s_instance;
 }
 
-engine::RoutineHandle DownloadMgr::Download(std::string url, Callback callback, float delay) {
-    return startRoutine(DownloadRoutine(std::move(url), std::move(callback), delay));
+engine::RoutineHandle DownloadMgr::Download(std::string url, Callback callback, float delay,
+                                            engine::HttpOptions options) {
+    return startRoutine(DownloadRoutine(std::move(url), std::move(callback), delay, std::move(options)));
 }
 
 float DownloadMgr::getDownProgress() const {
@@ -26,11 +26,12 @@ float DownloadMgr::getDownProgress() const {
     return webRequest->done() ? 1 : webRequest->progress();
 }
 
-engine::Routine DownloadMgr::DownloadRoutine(std::string url, Callback callback, float delay) {
+engine::Routine DownloadMgr::DownloadRoutine(std::string url, Callback callback, float delay,
+                                             engine::HttpOptions options) {
     if (delay > 0) {
         co_await engine::seconds(delay);
     }
-    const std::shared_ptr<engine::HttpRequest> request = webRequest = engine::httpGet(url);
+    const std::shared_ptr<engine::HttpRequest> request = webRequest = engine::httpGet(url, options);
     AppTools::Log("url: " + url);
     // Always a frame at least, so that a caller who retries at once cannot spin.
     do {
@@ -39,7 +40,9 @@ engine::Routine DownloadMgr::DownloadRoutine(std::string url, Callback callback,
 
     const bool failed = !request->error().empty();
     if (failed) {
-        engine::log::info(request->error());
+        m_failures.failed(request->error());
+    } else {
+        m_failures.succeeded();
     }
     if (callback) {
         callback(failed ? nullptr : request.get());

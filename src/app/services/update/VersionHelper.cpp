@@ -13,7 +13,7 @@
 
 namespace kelvarra {
 
-bool VersionHelper::ParseVersionFile(std::string_view text, VersionFileModel& model) {
+bool VersionHelper::ParseVersionFile(std::string_view text, VersionFileModel& model, FailureLog* failures) {
     const std::vector<std::string_view> lines = engine::split(text, '\n');
     for (const std::string_view line : std::span(lines).first(lines.size() - 1)) {
         if (line.empty()) {
@@ -23,7 +23,7 @@ bool VersionHelper::ParseVersionFile(std::string_view text, VersionFileModel& mo
         std::string path(fields[0]);
         std::ranges::replace(path, '\\', '/');
         if (fields.size() < 3 || !engine::files::staysInside(path)) {
-            reportUnparseable(line);
+            reportUnparseable(line, failures);
             return false;
         }
         model.set(path, {std::string(fields[1]), std::string(fields[2])});
@@ -50,8 +50,13 @@ std::string VersionHelper::md5Of(std::string_view bytes) {
     return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), digits.data());
 }
 
-void VersionHelper::reportUnparseable(std::string_view content) {
-    engine::log::error("Can not parse last update file with content " + std::string(content));
+void VersionHelper::reportUnparseable(std::string_view content, FailureLog* failures) {
+    const std::string message = "Can not parse last update file with content " + std::string(content);
+    if (failures != nullptr) {
+        failures->failed(message);
+    } else {
+        engine::log::error(FailureLog::shortened(message));
+    }
 }
 
 } // namespace kelvarra

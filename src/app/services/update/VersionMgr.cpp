@@ -8,14 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+#include <md5.h>
+
+#include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace kelvarra {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr float kRetrySeconds = 1;
-constexpr float kRetryAtOnce = 0;
 
 std::string inDownloadFolder(const std::string& path) {
     return DownloadConfig::downLoadPath() + "/" + path;
@@ -34,15 +38,49 @@ bool isWebAddress(std::string_view url) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+/// Takes a listed file's body as it arrives: into its draft beside its place, and through the MD5.
+class DownloadDraft final : public engine::HttpSink {
+public:
+    /// Throws std::system_error when the draft cannot be made.
+    explicit DownloadDraft(const std::string& path) : m_file(path) { MD5Init(&m_md5); }
+
+    bool take(std::string_view bytes) override {
+        MD5Update(&m_md5, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        if (!m_file.append(bytes)) {
+            m_writeFailure = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    /// Once the request is done.
+    std::string md5() {
+        std::array<char, MD5_DIGEST_STRING_LENGTH> digits{};
+        return MD5End(&m_md5, digits.data());
+    }
+    const std::string& writeFailure() const { return m_writeFailure; }
+    void commit() { m_file.commit(); }
+
+private:
+    engine::files::Draft m_file;
+    MD5_CTX m_md5{};
+    std::string m_writeFailure;
+};
+
+void reportWriteFailure(std::string_view what) {
+    engine::log::info("write download file to disk exception " + std::string(what));
+}
+
 } // namespace
 
-VersionMgr::VersionResultFromServer VersionMgr::VersionResultFromServer::parse(std::string_view answer) {
+VersionMgr::VersionResultFromServer VersionMgr::VersionResultFromServer::parse(std::string_view answer,
+                                                                               FailureLog* failures) {
     std::string line(answer);
     std::erase_if(line, [](char letter) { return letter == '\r' || letter == '\n'; });
     const std::vector<std::string_view> fields = engine::split(line, ',');
     const std::optional<int> type = fields.size() >= 4 ? wholeNumber(fields[1]) : std::nullopt;
     if (!type || (static_cast<VersionType>(*type) == VersionType::Res && !isWebAddress(fields[0]))) {
-        VersionHelper::reportUnparseable(answer);
+        VersionHelper::reportUnparseable(answer, failures);
         return {};
     }
     const std::string version(fields[2]);
@@ -51,7 +89,7 @@ VersionMgr::VersionResultFromServer VersionMgr::VersionResultFromServer::parse(s
 }
 
 void VersionMgr::GetClientVersion() {
-    _appVersion = VersionConfig::app_version;
+    _appVersion = s_ownAppVersion.value_or(VersionConfig::app_version);
     if (!_lastVersionFile) {
         std::string text = engine::files::read(inDownloadFolder(VersionConfig::VersionFileName)).value_or("");
         text.erase(0, text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
@@ -93,7 +131,7 @@ engine::Routine VersionMgr::runCheck([[maybe_unused]] std::shared_ptr<VersionMgr
     }
 }
 
-engine::Routine VersionMgr::fetch(std::string url, float retryDelay, BodyHandler accept) {
+engine::Routine VersionMgr::fetch(std::string url, BodyHandler accept) {
     // Shared, since the download goes on when this routine is stopped.
     const auto body = std::make_shared<std::optional<std::string>>();
     const DownloadMgr::Callback keepBody = [body](const engine::HttpRequest* request) {
@@ -101,16 +139,17 @@ engine::Routine VersionMgr::fetch(std::string url, float retryDelay, BodyHandler
     };
     float delay = 0;
     do {
-        const engine::RoutineHandle download = DownloadMgr::instance().Download(url, keepBody, delay);
+        const engine::RoutineHandle download =
+            DownloadMgr::instance().Download(url, keepBody, delay, {.limits = textLimits});
         co_await download;
-        delay = *body ? kRetrySeconds : retryDelay;
+        delay = kRetrySeconds;
     } while (!*body || !accept(**body));
 }
 
 engine::Routine VersionMgr::fetchAnswer() {
     const std::string url = "http://" + GameConfig::Server + "/Android/" + _appVersion + "/update.txt";
-    return fetch(url, kRetrySeconds, [this](const std::string& body) {
-        _serverResult = VersionResultFromServer::parse(body);
+    return fetch(url, [this](const std::string& body) {
+        _serverResult = VersionResultFromServer::parse(body, &m_unparseable);
         return true;
     });
 }
@@ -118,9 +157,13 @@ engine::Routine VersionMgr::fetchAnswer() {
 engine::Routine VersionMgr::fetchServerVersionFile() {
     const std::string url =
         _serverResult.downloadBaseUrl + "/" + _serverResult.serverResVersion + "/" + VersionConfig::VersionFileName;
-    return fetch(url, kRetrySeconds, [this](const std::string& body) {
+    return fetch(url, [this](const std::string& body) {
         _versionFileOnServer = {};
-        return VersionHelper::ParseVersionFile(body, _versionFileOnServer);
+        const bool parsed = VersionHelper::ParseVersionFile(body, _versionFileOnServer, &m_unparseable);
+        if (parsed) {
+            m_unparseable.succeeded();
+        }
+        return parsed;
     });
 }
 
@@ -141,20 +184,52 @@ engine::Routine VersionMgr::DownloadUpdateFiles() {
         const std::string path = _needUpdateFileList[_downloadIndex].first;
         const VersionFileInfo info = _needUpdateFileList[_downloadIndex].second;
         bool written = false;
-        const BodyHandler store = [&](const std::string& body) {
-            if (VersionHelper::md5Of(body) != engine::lowerCase(info.md5)) {
-                engine::log::info("the download of " + path + " does not have the listed MD5");
-                return false;
-            }
-            written = WriteUpdateFileToDisk(inDownloadFolder(path), body);
-            return true;
-        };
-        const std::string url = _serverResult.downloadBaseUrl + "/" + info.version + "/" + path;
-        co_await fetch(url, kRetryAtOnce, store);
+        co_await downloadFile(path, info, written);
         if (!written) {
             co_return;
         }
         m_bHotfixUpdated = m_bHotfixUpdated || inDownloadFolder(path).find("HotFix") != std::string::npos;
+    }
+}
+
+engine::Routine VersionMgr::downloadFile(const std::string& path, const VersionFileInfo& info, bool& written) {
+    const std::string url = _serverResult.downloadBaseUrl + "/" + info.version + "/" + path;
+    const std::string destination = inDownloadFolder(path);
+    float delay = 0;
+    for (;; delay = kRetrySeconds) {
+        std::shared_ptr<DownloadDraft> draft;
+        try {
+            draft = std::make_shared<DownloadDraft>(destination);
+        } catch (const std::exception& failure) {
+            reportWriteFailure(failure.what());
+            co_return;
+        }
+        // Shared, since the download goes on when this routine is stopped.
+        const auto arrived = std::make_shared<bool>(false);
+        const engine::RoutineHandle download = DownloadMgr::instance().Download(
+            url, [arrived](const engine::HttpRequest* request) { *arrived = request != nullptr; }, delay,
+            {.limits = fileLimits, .sink = draft});
+        co_await download;
+        if (!draft->writeFailure().empty()) {
+            reportWriteFailure("cannot write " + destination + ": " + draft->writeFailure());
+            co_return;
+        }
+        if (!*arrived) {
+            continue;
+        }
+        if (draft->md5() != engine::lowerCase(info.md5)) {
+            m_badDownloads.failed("the download of " + path + " does not have the listed MD5");
+            continue;
+        }
+        try {
+            draft->commit();
+        } catch (const std::exception& failure) {
+            reportWriteFailure(failure.what());
+            co_return;
+        }
+        m_badDownloads.succeeded();
+        written = true;
+        co_return;
     }
 }
 
@@ -165,6 +240,7 @@ bool VersionMgr::adoptServerVersion() {
         return false;
     }
     _lastVersionFile = _versionFileOnServer;
+    s_ownAppVersion = s_ownAppVersion.value_or(VersionConfig::app_version);
     VersionConfig::app_version = _serverResult.appVersion;
     VersionConfig::res_version = _serverResult.serverResVersion;
     return true;
@@ -175,7 +251,7 @@ bool VersionMgr::WriteUpdateFileToDisk(const std::string& path, std::string_view
         engine::files::write(path, bytes);
         return true;
     } catch (const std::exception& failure) {
-        engine::log::info(std::string("write download file to disk exception ") + failure.what());
+        reportWriteFailure(failure.what());
         return false;
     }
 }
