@@ -2,8 +2,18 @@
 #include "app/HeartBeat.h"
 #include "app/StartScene.h"
 #include "app/screens/ScreenHosts.h"
+#include "app/services/GameConfig.h"
+#include "app/services/SimpleLoader.h"
+#include "app/services/update/VersionHelper.h"
 #include "app/services/update/VersionMgr.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/PictureAsset.h"
 #include "engine/ui/UiCanvas.h"
+#include "platform/http/CurlHttpClient.h"
+#include "standin/UpdateServer.h"
+#include "view/effects/PictureHolder.h"
+
+#include <thread>
 
 namespace kelvarra::test {
 namespace {
@@ -146,6 +156,87 @@ TEST_F(StartUpTest, StartUpAppliesTheCanvasRule) {
     canvas.addComponent<StartAppUI>();
     // The rule itself is the canvas's; start-up only applies it.
     EXPECT_THAT(scaler.matchWidthOrHeight, testing::AnyOf(0.0F, 1.0F));
+}
+
+/// The stand-in update server with a folder of releases, each a set of packages and its own manifest.
+class Releases {
+public:
+    using Packages = std::map<std::string, std::string>;
+
+    explicit Releases(const std::string& folder) : m_folder(makeFolder(folder)), m_server({}, folder) {
+        GameConfig::Server = "127.0.0.1:" + std::to_string(m_server.port());
+    }
+
+    /// Makes `name` the current release, whose packages are given by path with their JSON.
+    void publish(const std::string& name, const Packages& packages, const engine::Manifest::Table& manifest) const {
+        const std::string base = m_folder + "/Android/1.4";
+        std::string versionFile;
+        const auto add = [&](const std::string& file, const std::string& bytes) {
+            engine::files::write(base + "/" + name + "/" + file, bytes);
+            versionFile += file + "," + VersionHelper::md5Of(bytes) + "," + name + "\n";
+        };
+        add(engine::Manifest::kPackageName, engine::Manifest(manifest).encode());
+        for (const auto& [path, json] : packages) {
+            add(engine::lowerCase(path), engine::PackageContent{path, json}.encode());
+        }
+        engine::files::write(base + "/" + name + "/VersionFile.txt", versionFile + name);
+        engine::files::write(base + "/update.txt", "http://" + GameConfig::Server + ",1,1.4," + name);
+    }
+
+private:
+    static std::string makeFolder(const std::string& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    std::string m_folder;
+    standin::UpdateServer m_server;
+};
+
+TEST_F(StartUpTest, AnUpdatedManifestStartSceneAndTemplateAreWhatTheNextStartsLoad) {
+    installTemplate("scenes/StartAppScene.scene", R"({"objects": [{"name": "Canvas"}]})");
+    m_engine.provide<engine::HttpClient>(std::make_shared<platform::CurlHttpClient>());
+    const Releases releases(m_folder / "server");
+    const auto update = [&] {
+        bool done = false;
+        VersionMgr::instance->StartCheckVersion([&](bool success, bool) { done = success; });
+        for (int frame = 0; frame < 20000 && !done; ++frame) {
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_TRUE(done);
+    };
+
+    engine::assets().setDecoder(".png", [](const engine::PackageContent& content) {
+        return std::make_shared<engine::PictureAsset>(content.path, content.bytes);
+    });
+    // A release adds a picture to the start scene, which the new manifest names as its dependency.
+    releases.publish(
+        "r2",
+        {{"scenes/StartAppScene.scene",
+          R"({"objects": [{"name": "Canvas"},
+                          {"name": "Badge", "components": {"PictureHolder": {"pictures": ["Res/Images/Badge.png"]}}}]})"},
+         {"Res/Images/Badge.png", "a picture"}},
+        {{"scenes/startappscene.scene", {"res/images/badge.png"}}, {"res/images/badge.png", {}}});
+    VersionMgr::create().GetClientVersion();
+    update();
+
+    // The next process.
+    VersionMgr::instance.reset();
+    StartScene::Initialize();
+    runFrames(1);
+    engine::Object* const badge = engine::world().find("Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_THAT(badge->component<PictureHolder>().pictures, ElementsAre(testing::NotNull()));
+
+    // A later release changes the start scene again, and the start scene that follows within the process shows it.
+    releases.publish("r3", {{"scenes/StartAppScene.scene", R"({"objects": [{"name": "Canvas"}, {"name": "Second"}]})"}},
+                     {{"scenes/startappscene.scene", {}}});
+    update();
+    SimpleLoader::LoadScene(StartScene::kSceneName);
+    runFrames(1);
+    EXPECT_NE(engine::world().find("Second"), nullptr);
+    EXPECT_EQ(engine::world().find("Badge"), nullptr);
 }
 
 TEST_F(StartUpTest, TheStartHookLoadsTheStartSceneUnlessItIsActive) {
