@@ -55,7 +55,8 @@ void declareServiceBindings() {
     declare<VersionMgr>("VersionMgr")
         .staticProperty("instance", [] { return VersionMgr::instance; })
         .method("StartCheckVersion",
-                [](VersionMgr& self, std::function<void(bool, bool)> callback) { self.StartCheckVersion(callback); });
+                [](VersionMgr& self, std::function<void(bool, bool)> callback) { self.StartCheckVersion(callback); })
+        .method("StopCheckVersion", &VersionMgr::StopCheckVersion);
     declare<VersionConfig>("VersionConfig")
         .variable("app_version", &VersionConfig::app_version)
         .variable("res_version", &VersionConfig::res_version);

@@ -49,6 +49,9 @@ public:
     /// The second flag says whether a file of the script assembly was downloaded.
     void StartCheckVersion(std::function<void(bool success, bool hotfixUpdated)> callback);
     void StartCheckVersion(std::function<void(bool success)> callback);
+    /// Ends the check under way, with no callback: the player goes on with what is installed. Files it has put in
+    /// place stay, but the local version file, which decides what is loaded, stays as it was.
+    void StopCheckVersion() { m_check.stop(); }
 
     bool CheckFileIsInVersionFile(const std::string& path) const { return listedFile(path) != nullptr; }
     /// The local version file's entry of `path`, spelt exactly so; null when it lists no such file.
