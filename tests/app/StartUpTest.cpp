@@ -211,13 +211,12 @@ TEST_F(StartUpTest, AnUpdatedManifestStartSceneAndTemplateAreWhatTheNextStartsLo
         return std::make_shared<engine::PictureAsset>(content.path, content.bytes);
     });
     // A release adds a picture to the start scene, which the new manifest names as its dependency.
-    releases.publish(
-        "r2",
-        {{"scenes/StartAppScene.scene",
-          R"({"objects": [{"name": "Canvas"},
+    releases.publish("r2",
+                     {{"scenes/StartAppScene.scene",
+                       R"({"objects": [{"name": "Canvas"},
                           {"name": "Badge", "components": {"PictureHolder": {"pictures": ["Res/Images/Badge.png"]}}}]})"},
-         {"Res/Images/Badge.png", "a picture"}},
-        {{"scenes/startappscene.scene", {"res/images/badge.png"}}, {"res/images/badge.png", {}}});
+                      {"Res/Images/Badge.png", "a picture"}},
+                     {{"scenes/startappscene.scene", {"res/images/badge.png"}}, {"res/images/badge.png", {}}});
     VersionMgr::create().GetClientVersion();
     update();
 

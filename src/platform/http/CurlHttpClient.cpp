@@ -59,7 +59,8 @@ private:
             self.m_tooLong = true;
             return 0;
         }
-        if (self.m_options.sink ? !self.m_options.sink->take({bytes, count}) : (self.m_body.append(bytes, count), false)) {
+        if (self.m_options.sink ? !self.m_options.sink->take({bytes, count})
+                                : (self.m_body.append(bytes, count), false)) {
             return 0;
         }
         curl_off_t expected = 0;

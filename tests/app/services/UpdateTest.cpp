@@ -233,14 +233,14 @@ TEST_F(UpdateTest, ABodyTooLongOrAStalledTransferFailsAndIsRepeated) {
     m_server.publish(release);
     m_server.failOnce("update.txt", endlessBody);
     m_server.failOnce("VersionFile.txt", [this](httplib::Response& response) {
-        response.set_chunked_content_provider(
-            "text/plain", [this](std::size_t offset, httplib::DataSink& sink) -> bool {
-                if (offset == 0) {
-                    sink.write("a", 1);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                return !m_server.stopping && sink.is_writable();
-            });
+        response.set_chunked_content_provider("text/plain",
+                                              [this](std::size_t offset, httplib::DataSink& sink) -> bool {
+                                                  if (offset == 0) {
+                                                      sink.write("a", 1);
+                                                  }
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  return !m_server.stopping && sink.is_writable();
+                                              });
     });
     m_server.failOnce("a", endlessBody);
 
