@@ -14,7 +14,9 @@
 #include "engine/ui/UiSystem.h"
 #include "net/UDPManager.h"
 #include "platform/sdl/SdlFonts.h"
+#include "battle/tables/CardBase.h"
 #include "scene/hand/BattleCardUI.h"
+#include "scene/status/BattlePlayerStatus.h"
 #include "scene/hud/HeadsUp.h"
 #include "scene/mediator/BattleUI.h"
 #include "scene/player/PlayerLocal.h"
@@ -139,6 +141,60 @@ protected:
         return nullptr;
     }
     std::string sizeName() const { return std::to_string(m_size.x) + "x" + std::to_string(m_size.y); }
+
+    /// A frame at the pace of these tests.
+    void step(int frames = 1) { runFrames(frames, 1.0F / 60); }
+    /// Presses `pointer` at `from` and moves it in `steps` frames to `to`, still held.
+    void holdAndMove(int pointer, glm::vec2 from, glm::vec2 to, int steps = 6) {
+        feed(PointerEvent{PointerEvent::Kind::Down, pointer, from});
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            feed(PointerEvent{PointerEvent::Kind::Move, pointer, from + (to - from) * (static_cast<float>(i) / steps)});
+            step();
+        }
+    }
+    void release(int pointer, glm::vec2 at) {
+        feed(PointerEvent{PointerEvent::Kind::Up, pointer, at});
+        step();
+    }
+    void tap(int pointer, glm::vec2 at) {
+        feed(PointerEvent{PointerEvent::Kind::Down, pointer, at});
+        step();
+        release(pointer, at);
+    }
+    /// The screen pixel at the middle of a canvas element.
+    glm::vec2 middleOf(const engine::Object& element) const {
+        return element.component<engine::UiRect>().placement().at({0.5F, 0.5F}) * uiScale();
+    }
+    glm::vec2 heroAt(glm::vec3 offset = {}) const {
+        const FixVector3& hero = local().m_hero->m_fixv3LogicPosition;
+        return screenOf(glm::vec3(hero.x.toFloat(), 0, hero.z.toFloat()) + offset);
+    }
+    /// How many pixels of the square of half-width `radius` around `centre` of `after` differ clearly from the pixels
+    /// of `before` at `shift` less.
+    static int changedAround(const engine::Image& before, const engine::Image& after, glm::ivec2 centre, int radius,
+                             glm::ivec2 shift = {}) {
+        int changed = 0;
+        for (int y = -radius; y <= radius; ++y) {
+            for (int x = -radius; x <= radius; ++x) {
+                const glm::ivec2 at = centre + glm::ivec2(x, y);
+                changed += near(pixelIn(after, at), pixelIn(before, at - shift), 24) ? 0 : 1;
+            }
+        }
+        return changed;
+    }
+    /// The slots whose card can be played now, soldiers first.
+    static std::vector<BattleCardUI*> playable() {
+        std::vector<BattleCardUI*> found;
+        for (const auto& slot : local().m_cardUiList) {
+            if (slot->cardData() != nullptr && slot->CanDrag()) {
+                found.push_back(slot.get());
+            }
+        }
+        std::ranges::stable_partition(
+            found, [](const BattleCardUI* slot) { return slot->cardData()->m_cardBase->m_cardType == CardType::Soldier; });
+        return found;
+    }
 };
 
 TEST_P(BattleScreenTest, ACardDraggedByThePointerBecomesTheLocalPlacement) {
@@ -196,6 +252,138 @@ TEST_P(BattleScreenTest, AHitOnTheCrystalLightsTheMinimapsEdgeForThreeSeconds) {
 
     runFrames(4 * 60, 1.0F / 60);
     EXPECT_FALSE(reddish(pixel(glm::ivec2(edge))));
+}
+
+TEST_P(BattleScreenTest, ADragWhoseCardLeavesTheSlotEndsWithNothingPlacedOrShownAndTheSlotPlaysAgain) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    const engine::Image idle = frame();
+    engine::Object& cancelZone = engine::world().find("Canvas")->at("CancelZone/range1");
+    const glm::ivec2 cancelAt(middleOf(cancelZone));
+    const glm::ivec2 ground(heroAt({0, 0, -1.5F}));
+    std::vector<BattleCardUI*> slots = playable();
+    ASSERT_GE(slots.size(), 3U);
+    BattleCardUI& first = *slots[0];
+    // The slot to drag lies right of the first, so that the first's card leaving shifts another card into it.
+    BattleCardUI& dragged = *std::ranges::find_if(local().m_cardUiList, [&](const auto& slot) {
+                                 return slot->cardData() != nullptr && slot.get() != &first &&
+                                        slot->object().transform().position().x > first.object().transform().position().x;
+                             })->get();
+    const CardData* const draggedCard = dragged.cardData();
+
+    // The first card is dropped by the hero; before its placement comes back, the next one is picked up.
+    holdAndMove(1, middleOf(first.object()), heroAt({1.5F, 0, 0}));
+    release(1, heroAt({1.5F, 0, 0}));
+    holdAndMove(1, middleOf(dragged.object()), glm::vec2(ground), 2);
+    ASSERT_EQ(dragged.cardData(), draggedCard) << "the first placement came back before the drag began";
+    EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "a dragged card shows the cancel zone";
+    for (int i = 0; i < 60 && dragged.cardData() == draggedCard; ++i) {
+        feed(PointerEvent{PointerEvent::Kind::Move, 1, glm::vec2(ground) + glm::vec2(i % 2, 0)});
+        step();
+    }
+    ASSERT_NE(dragged.cardData(), draggedCard) << "the placement came back and the hand shifted under the drag";
+    const CardData* const nowInSlot = dragged.cardData();
+    const std::size_t unitsAfterShift = local().m_listUnits.size();
+    step(2);
+    savePicture("dead-slot-drag-" + sizeName());
+    EXPECT_LE(changedAround(idle, frame(), cancelAt, 6), 10) << "the cancel zone went with the card";
+    EXPECT_FALSE(local().PlaceZoneVisible());
+    release(1, glm::vec2(ground));
+    step(30);
+    EXPECT_EQ(std::ranges::count(local().m_listCards, nowInSlot), 1) << "the neighbour's card stays in the hand";
+    EXPECT_EQ(local().m_listUnits.size(), unitsAfterShift) << "the drop placed nothing";
+
+    // The slot takes the next drag, and plays its card.
+    ASSERT_NE(dragged.cardData(), nullptr);
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    const CardData* const next = dragged.cardData();
+    const std::size_t before = local().m_listUnits.size();
+    holdAndMove(1, middleOf(dragged.object()), glm::vec2(ground));
+    EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "the slot is dragged again";
+    release(1, glm::vec2(ground));
+    step(30);
+    EXPECT_EQ(std::ranges::count(local().m_listCards, next), 0);
+    if (next->m_cardBase->m_cardType != CardType::Magic) {
+        EXPECT_GT(local().m_listUnits.size(), before);
+    }
+}
+
+TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    const engine::Image idle = frame();
+    BattleCardUI& slot = *playable().at(0);
+    const CardData* const card = slot.cardData();
+    engine::Object& draw = *local().battlePlayerStatus->m_drawCard;
+    // The button shows once the deck is empty.
+    draw.setActive(true);
+    step(2);
+    const engine::Image withButton = frame();
+    const glm::ivec2 ring(heroAt({3.0F, 0, 0}));
+    tap(1, middleOf(slot.object()));
+    ASSERT_TRUE(slot.Selected());
+    step(2);
+    const int ringShown = changedAround(withButton, frame(), ring, 8);
+    EXPECT_GT(ringShown, 8) << "the placement circle shows around the hero";
+
+    const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(middleOf(draw));
+    ASSERT_NE(hit, nullptr);
+    ASSERT_TRUE(hit->object().isWithin(draw)) << hit->object().name();
+    tap(1, middleOf(draw));
+    step(2);
+    savePicture("draw-with-selection-" + sizeName());
+    EXPECT_TRUE(slot.Selected());
+    EXPECT_EQ(slot.cardData(), card);
+    EXPECT_GE(changedAround(withButton, frame(), ring, 8), ringShown / 2) << "the circle still shows";
+    EXPECT_LE(changedAround(idle, withButton, ring, 8), 2);
+
+    // And the ground then takes it.
+    const std::size_t units = local().m_listUnits.size();
+    tap(1, heroAt({0, 0, -1.5F}));
+    step(30);
+    EXPECT_FALSE(slot.Selected());
+    EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0);
+    if (card->m_cardBase->m_cardType != CardType::Magic) {
+        EXPECT_GT(local().m_listUnits.size(), units);
+    }
+}
+
+TEST_P(BattleScreenTest, AFingersTapPlacesTheSelectedCardWhereItTouches) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    BattleCardUI& slot = *playable().at(0);
+    const CardData* const card = slot.cardData();
+    const glm::ivec2 face(middleOf(slot.object()));
+    tap(1, middleOf(slot.object()));
+    ASSERT_TRUE(slot.Selected());
+    step(2);
+    const engine::Image selected = frame();
+    tap(1, heroAt({0, 0, -1.5F}));
+    step(30);
+    savePicture("finger-tap-" + sizeName());
+    EXPECT_FALSE(slot.Selected());
+    EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0) << "the tap played the card";
+    EXPECT_GT(changedAround(selected, frame(), face, 10), 40) << "its face left the slot";
+}
+
+TEST_P(BattleScreenTest, DraggingTheFieldCarriesThePictureWithThePointer) {
+    step(30);
+    const glm::ivec2 hero(heroAt());
+    const engine::Image before = frame();
+    const glm::vec2 from = glm::vec2(hero) + glm::vec2(40, 120);
+    const glm::ivec2 shift(-160, -70);
+    holdAndMove(1, from, from + glm::vec2(shift), 8);
+    release(1, from + glm::vec2(shift));
+    step(3);
+    savePicture("field-drag-" + sizeName());
+    const engine::Image after = frame();
+    const int stayed = changedAround(before, after, hero, 30);
+    const int carried = changedAround(before, after, hero + shift, 30, shift);
+    EXPECT_GT(stayed, 400) << "the hero is no longer drawn where it was";
+    EXPECT_LT(carried * 4, stayed) << "it is drawn where the pointer took the field";
+    EXPECT_NEAR(heroAt().x, static_cast<float>(hero.x + shift.x), 3);
+    EXPECT_NEAR(heroAt().y, static_cast<float>(hero.y + shift.y), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenTest, testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
