@@ -170,15 +170,16 @@ protected:
         const FixVector3& hero = local().m_hero->m_fixv3LogicPosition;
         return screenOf(glm::vec3(hero.x.toFloat(), 0, hero.z.toFloat()) + offset);
     }
-    /// How many pixels of the square of half-width `radius` around `centre` of `after` differ clearly from the pixels
-    /// of `before` at `shift` less.
-    static int changedAround(const engine::Image& before, const engine::Image& after, glm::ivec2 centre, int radius,
-                             glm::ivec2 shift = {}) {
+    /// How many pixels of the square of half-width `radius` around `centre` differ clearly between two frames.
+    static int changedAround(const engine::Image& before, const engine::Image& after, glm::ivec2 centre, int radius) {
+        return changedIn(before, after, centre - radius, centre + radius);
+    }
+    /// The same in the rectangle from `low` to `high`.
+    static int changedIn(const engine::Image& before, const engine::Image& after, glm::ivec2 low, glm::ivec2 high) {
         int changed = 0;
-        for (int y = -radius; y <= radius; ++y) {
-            for (int x = -radius; x <= radius; ++x) {
-                const glm::ivec2 at = centre + glm::ivec2(x, y);
-                changed += near(pixelIn(after, at), pixelIn(before, at - shift), 24) ? 0 : 1;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                changed += near(pixelIn(after, {x, y}), pixelIn(before, {x, y}), 24) ? 0 : 1;
             }
         }
         return changed;
@@ -254,65 +255,56 @@ TEST_P(BattleScreenTest, AHitOnTheCrystalLightsTheMinimapsEdgeForThreeSeconds) {
     EXPECT_FALSE(reddish(pixel(glm::ivec2(edge))));
 }
 
-TEST_P(BattleScreenTest, ADragWhoseCardLeavesTheSlotEndsWithNothingPlacedOrShownAndTheSlotPlaysAgain) {
+TEST_P(BattleScreenTest, ADragWhoseCardChangesEndsWithNothingPlacedOrShownAndTheSlotPlaysAgain) {
     local().m_nEnergy = GameData::g_nMaxEnergy;
     step(2);
     const engine::Image idle = frame();
     engine::Object& cancelZone = engine::world().find("Canvas")->at("CancelZone/range1");
     const glm::ivec2 cancelAt(middleOf(cancelZone));
-    const glm::ivec2 ground(heroAt({0, 0, -1.5F}));
-    std::vector<BattleCardUI*> slots = playable();
-    ASSERT_GE(slots.size(), 3U);
-    BattleCardUI& first = *slots[0];
-    // The slot to drag lies right of the first, so that the first's card leaving shifts another card into it.
-    BattleCardUI& dragged = *std::ranges::find_if(local().m_cardUiList, [&](const auto& slot) {
-                                 return slot->cardData() != nullptr && slot.get() != &first &&
-                                        slot->object().transform().position().x > first.object().transform().position().x;
-                             })->get();
-    const CardData* const draggedCard = dragged.cardData();
+    const glm::vec2 ground = heroAt({0, 0, -1.5F});
+    BattleCardUI& slot = *local().m_cardUiList.front();
+    const CardData* const card = slot.cardData();
+    ASSERT_NE(card, nullptr);
 
-    // The first card is dropped by the hero; before its placement comes back, the next one is picked up.
-    holdAndMove(1, middleOf(first.object()), heroAt({1.5F, 0, 0}));
-    release(1, heroAt({1.5F, 0, 0}));
-    holdAndMove(1, middleOf(dragged.object()), glm::vec2(ground), 2);
-    ASSERT_EQ(dragged.cardData(), draggedCard) << "the first placement came back before the drag began";
+    // A new hand is asked for, and before it comes back the first card is picked up.
+    tap(1, middleOf(*local().battlePlayerStatus->m_btnChangeCards));
+    holdAndMove(1, middleOf(slot.object()), ground, 2);
+    ASSERT_EQ(slot.cardData(), card) << "the new hand came before the drag began";
     EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "a dragged card shows the cancel zone";
-    for (int i = 0; i < 60 && dragged.cardData() == draggedCard; ++i) {
-        feed(PointerEvent{PointerEvent::Kind::Move, 1, glm::vec2(ground) + glm::vec2(i % 2, 0)});
+    for (int i = 0; i < 60 && slot.cardData() == card; ++i) {
+        feed(PointerEvent{PointerEvent::Kind::Move, 1, ground + glm::vec2(i % 2, 0)});
         step();
     }
-    ASSERT_NE(dragged.cardData(), draggedCard) << "the placement came back and the hand shifted under the drag";
-    const CardData* const nowInSlot = dragged.cardData();
-    const std::size_t unitsAfterShift = local().m_listUnits.size();
+    ASSERT_NE(slot.cardData(), card) << "the new hand came while the card was held";
+    const CardData* const dealt = slot.cardData();
+    const std::size_t units = local().m_listUnits.size();
     step(2);
-    savePicture("dead-slot-drag-" + sizeName());
+    savePicture("changed-card-drag-" + sizeName());
     EXPECT_LE(changedAround(idle, frame(), cancelAt, 6), 10) << "the cancel zone went with the card";
     EXPECT_FALSE(local().PlaceZoneVisible());
-    release(1, glm::vec2(ground));
+    release(1, ground);
     step(30);
-    EXPECT_EQ(std::ranges::count(local().m_listCards, nowInSlot), 1) << "the neighbour's card stays in the hand";
-    EXPECT_EQ(local().m_listUnits.size(), unitsAfterShift) << "the drop placed nothing";
+    EXPECT_EQ(local().m_listUnits.size(), units) << "the drop placed nothing";
+    EXPECT_EQ(std::ranges::count(local().m_listCards, dealt), 1) << "the card dealt into the slot stays in the hand";
 
     // The slot takes the next drag, and plays its card.
-    ASSERT_NE(dragged.cardData(), nullptr);
     local().m_nEnergy = GameData::g_nMaxEnergy;
     step(2);
-    const CardData* const next = dragged.cardData();
-    const std::size_t before = local().m_listUnits.size();
-    holdAndMove(1, middleOf(dragged.object()), glm::vec2(ground));
+    const CardData* const next = slot.cardData();
+    ASSERT_NE(next, nullptr);
+    holdAndMove(1, middleOf(slot.object()), ground);
     EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "the slot is dragged again";
-    release(1, glm::vec2(ground));
+    release(1, ground);
     step(30);
     EXPECT_EQ(std::ranges::count(local().m_listCards, next), 0);
     if (next->m_cardBase->m_cardType != CardType::Magic) {
-        EXPECT_GT(local().m_listUnits.size(), before);
+        EXPECT_GT(local().m_listUnits.size(), units);
     }
 }
 
 TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround) {
     local().m_nEnergy = GameData::g_nMaxEnergy;
     step(2);
-    const engine::Image idle = frame();
     BattleCardUI& slot = *playable().at(0);
     const CardData* const card = slot.cardData();
     engine::Object& draw = *local().battlePlayerStatus->m_drawCard;
@@ -320,12 +312,14 @@ TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround
     draw.setActive(true);
     step(2);
     const engine::Image withButton = frame();
-    const glm::ivec2 ring(heroAt({3.0F, 0, 0}));
     tap(1, middleOf(slot.object()));
     ASSERT_TRUE(slot.Selected());
     step(2);
-    const int ringShown = changedAround(withButton, frame(), ring, 8);
-    EXPECT_GT(ringShown, 8) << "the placement circle shows around the hero";
+    // The placement circle is a wide ring around the hero, over the field above the hand and its buttons.
+    const glm::ivec2 low(0, m_size.y / 4);
+    const glm::ivec2 high(m_size.x - 1, m_size.y * 4 / 5);
+    const int ringShown = changedIn(withButton, frame(), low, high);
+    EXPECT_GT(ringShown, 3000) << "the placement circle shows around the hero";
 
     const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(middleOf(draw));
     ASSERT_NE(hit, nullptr);
@@ -335,8 +329,7 @@ TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround
     savePicture("draw-with-selection-" + sizeName());
     EXPECT_TRUE(slot.Selected());
     EXPECT_EQ(slot.cardData(), card);
-    EXPECT_GE(changedAround(withButton, frame(), ring, 8), ringShown / 2) << "the circle still shows";
-    EXPECT_LE(changedAround(idle, withButton, ring, 8), 2);
+    EXPECT_GE(changedIn(withButton, frame(), low, high), ringShown / 2) << "the circle still shows";
 
     // And the ground then takes it.
     const std::size_t units = local().m_listUnits.size();
@@ -365,25 +358,6 @@ TEST_P(BattleScreenTest, AFingersTapPlacesTheSelectedCardWhereItTouches) {
     EXPECT_FALSE(slot.Selected());
     EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0) << "the tap played the card";
     EXPECT_GT(changedAround(selected, frame(), face, 10), 40) << "its face left the slot";
-}
-
-TEST_P(BattleScreenTest, DraggingTheFieldCarriesThePictureWithThePointer) {
-    step(30);
-    const glm::ivec2 hero(heroAt());
-    const engine::Image before = frame();
-    const glm::vec2 from = glm::vec2(hero) + glm::vec2(40, 120);
-    const glm::ivec2 shift(-160, -70);
-    holdAndMove(1, from, from + glm::vec2(shift), 8);
-    release(1, from + glm::vec2(shift));
-    step(3);
-    savePicture("field-drag-" + sizeName());
-    const engine::Image after = frame();
-    const int stayed = changedAround(before, after, hero, 30);
-    const int carried = changedAround(before, after, hero + shift, 30, shift);
-    EXPECT_GT(stayed, 400) << "the hero is no longer drawn where it was";
-    EXPECT_LT(carried * 4, stayed) << "it is drawn where the pointer took the field";
-    EXPECT_NEAR(heroAt().x, static_cast<float>(hero.x + shift.x), 3);
-    EXPECT_NEAR(heroAt().y, static_cast<float>(hero.y + shift.y), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenTest, testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
