@@ -268,7 +268,10 @@ void BattleCardUI::OnFrame() {
         playerLocal->SetSelectedCard(nullptr);
         return;
     }
-    const engine::PointerState* const tap = screen().isTouchDevice() ? firstTouch(pointers) : mouse(pointers);
+    const engine::PointerState* tap = screen().isTouchDevice() ? firstTouch(pointers) : nullptr;
+    if (tap == nullptr) {
+        tap = mouse(pointers);
+    }
     if (tap == nullptr || !tap->releasedThisFrame || IsPointerOverCardList(tap->position)) {
         return;
     }

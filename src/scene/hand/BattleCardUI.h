@@ -17,7 +17,7 @@ namespace kelvarra {
 namespace engine {
 class Object;
 struct PointerState;
-}
+} // namespace engine
 class CardData;
 class Player;
 class PlayerLocal;
@@ -118,8 +118,8 @@ private:
     void dropCardInHand();
     void endDrag();
     void deselect();
-    /// The pointer whose release places a selected card, or null: the first finger down on a touch device,
-    /// otherwise the mouse while the placement circle shows.
+    /// The pointer whose release places a selected card, or null: the first finger down on a touch device, and
+    /// where no finger is down the mouse while the placement circle shows.
     static const engine::PointerState* firstTouch(std::span<const engine::PointerState> pointers);
     const engine::PointerState* mouse(std::span<const engine::PointerState> pointers) const;
 };

@@ -130,9 +130,9 @@ std::optional<engine::Ray> UiBattleScreen::screenRay(glm::vec2 screen) const {
 
 bool UiBattleScreen::isOverCardList(glm::vec2 screen) const {
     // Any hit counts, not only the topmost: the labels on the hand's buttons lie on other layers.
-    return std::ranges::any_of(engine::service<engine::UiSystem>().raycastAll(screen), [](const engine::UiGraphic* hit) {
-        return hit->object().layer() == BattleCardUI::kCardListLayer;
-    });
+    return std::ranges::any_of(
+        engine::service<engine::UiSystem>().raycastAll(screen),
+        [](const engine::UiGraphic* hit) { return hit->object().layer() == BattleCardUI::kCardListLayer; });
 }
 
 bool UiBattleScreen::isTouchDevice() const {

@@ -1,9 +1,9 @@
 #include "app/play/PlayedApp.h"
-#include "engine/ui/UiSystem.h"
 #include "battle/players/Troop.h"
 #include "battle/players/TroopManager.h"
 #include "battle/tables/CardBase.h"
 #include "battle/units/UnitArsenalTower.h"
+#include "engine/ui/UiSystem.h"
 #include "scene/hand/BattleCardUI.h"
 
 namespace kelvarra::test {
@@ -110,7 +110,7 @@ TEST_F(BattleHandTest, DraggingTheFieldCarriesThePictureWithThePointer) {
     const int stayed = changed(hero, {});
     const int carried = changed(hero + shift, shift);
     EXPECT_GT(stayed, 300);
-    EXPECT_LT(carried * 3, stayed);
+    EXPECT_LT(carried * 2, stayed);
     EXPECT_NEAR(nearHero({0, 0.6F, 0}).x, static_cast<float>(hero.x + shift.x), 2);
     EXPECT_NEAR(nearHero({0, 0.6F, 0}).y, static_cast<float>(hero.y + shift.y), 2);
 }

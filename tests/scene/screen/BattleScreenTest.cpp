@@ -2,10 +2,12 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/ConfigDataUtils.h"
 #include "battle/GameData.h"
+#include "battle/tables/CardBase.h"
 #include "battle/units/UnitHero.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/notify/Facade.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiCanvas.h"
@@ -14,13 +16,12 @@
 #include "engine/ui/UiSystem.h"
 #include "net/UDPManager.h"
 #include "platform/sdl/SdlFonts.h"
-#include "battle/tables/CardBase.h"
 #include "scene/hand/BattleCardUI.h"
-#include "scene/status/BattlePlayerStatus.h"
 #include "scene/hud/HeadsUp.h"
 #include "scene/mediator/BattleUI.h"
 #include "scene/player/PlayerLocal.h"
 #include "scene/ports/UiBattleScreen.h"
+#include "scene/status/BattlePlayerStatus.h"
 #include "support/ScreenTest.h"
 #include "trace/BattleFile.h"
 #include "trace/Field.h"
@@ -142,6 +143,8 @@ protected:
     }
     std::string sizeName() const { return std::to_string(m_size.x) + "x" + std::to_string(m_size.y); }
 
+    static constexpr int kMouse = engine::Input::kMousePointer;
+
     /// A frame at the pace of these tests.
     void step(int frames = 1) { runFrames(frames, 1.0F / 60); }
     /// Presses `pointer` at `from` and moves it in `steps` frames to `to`, still held.
@@ -192,8 +195,9 @@ protected:
                 found.push_back(slot.get());
             }
         }
-        std::ranges::stable_partition(
-            found, [](const BattleCardUI* slot) { return slot->cardData()->m_cardBase->m_cardType == CardType::Soldier; });
+        std::ranges::stable_partition(found, [](const BattleCardUI* slot) {
+            return slot->cardData()->m_cardBase->m_cardType == CardType::Soldier;
+        });
         return found;
     }
 };
@@ -312,7 +316,7 @@ TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround
     draw.setActive(true);
     step(2);
     const engine::Image withButton = frame();
-    tap(1, middleOf(slot.object()));
+    tap(kMouse, middleOf(slot.object()));
     ASSERT_TRUE(slot.Selected());
     step(2);
     // The placement circle is a wide ring around the hero, over the field above the hand and its buttons.
@@ -324,7 +328,7 @@ TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround
     const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(middleOf(draw));
     ASSERT_NE(hit, nullptr);
     ASSERT_TRUE(hit->object().isWithin(draw)) << hit->object().name();
-    tap(1, middleOf(draw));
+    tap(kMouse, middleOf(draw));
     step(2);
     savePicture("draw-with-selection-" + sizeName());
     EXPECT_TRUE(slot.Selected());
@@ -333,7 +337,7 @@ TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround
 
     // And the ground then takes it.
     const std::size_t units = local().m_listUnits.size();
-    tap(1, heroAt({0, 0, -1.5F}));
+    tap(kMouse, heroAt({0, 0, -1.5F}));
     step(30);
     EXPECT_FALSE(slot.Selected());
     EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0);

@@ -40,9 +40,9 @@ protected:
 
     /// A unit of player 1, 1.2 tall, whose first skill lays on itself a buff with a top-aligned icon.
     BattleUnitObject& buffedTallSoldier(const std::string& icon) {
-        m_battle->start({{.id = 1,
-                          .skills = {{.stages = {{.catalog = 2, .effects = "[[18,10]]", .overlay = 1, .duration = 3}}}}}},
-                        {{1, {"footman", {}, {R"({"buff":[")" + icon + R"("],"png":true,"valign":1})"}, {{60, 120}}}}});
+        m_battle->start(
+            {{.id = 1, .skills = {{.stages = {{.catalog = 2, .effects = "[[18,10]]", .overlay = 1, .duration = 3}}}}}},
+            {{1, {"footman", {}, {R"({"buff":[")" + icon + R"("],"png":true,"valign":1})"}, {{60, 120}}}}});
         BattleUnitObject& unit = m_battle->placeShown(1, 1, 0, 0);
         const TargetObject aim(&unit, &unit);
         unit.m_normalAttack->getMainTarget().doAction(&aim, nullptr);
