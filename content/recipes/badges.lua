@@ -50,7 +50,7 @@ local files = {}
 for energy = 0, 10 do
     files[("Res/texture/card/card_energy_%d.svg"):format(energy)] = gem(energy)
 end
-for level = 1, 10 do
+for level = 0, 10 do
     files[("Res/texture/card/card_level_di_%d.svg"):format(level)] = coin(level)
 end
 return files

@@ -134,6 +134,8 @@ void setLabel(engine::Object& root, const std::string& path, const std::string& 
 void setImage(engine::Object& root, const std::string& path, const std::string& sprite) {
     if (auto* const image = at<engine::UiImage>(&root, path)) {
         image->picture = pictureOf(sprite);
+    } else if (auto* const visual = at<engine::SpriteVisual>(&root, path)) {
+        visual->picture = SimpleLoader::Load<engine::PictureAsset>(sprite + ".png");
     }
 }
 

@@ -42,7 +42,7 @@ int sortingOrderOf(const engine::Component* visual);
 
 /// The text of the label at `path` below `root`, a text in the world or in an interface.
 void setLabel(engine::Object& root, const std::string& path, const std::string& text);
-/// The picture of the image at `path` below `root`, `sprite` below "Res/" without ".png".
+/// The picture of the interface image or the sprite at `path` below `root`, `sprite` below "Res/" without ".png".
 void setImage(engine::Object& root, const std::string& path, const std::string& sprite);
 /// Grows the object's scale to `to` over `seconds`, easing out.
 void tweenScale(engine::Object& object, float to, float seconds);

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -176,6 +178,66 @@ std::set<std::string> pathsOfModes() {
     return paths;
 }
 
+/// The icons of the buff skins below `value` that show a picture.
+void addBuffIcons(const json& value, std::set<std::string>& paths) {
+    if (value.is_object() && value.value("png", false) && value.contains("buff")) {
+        for (const json& name : value.at("buff")) {
+            paths.insert("images/buff_image/" + name.get<std::string>());
+        }
+    }
+    if (value.is_structured()) {
+        for (const json& item : value) {
+            addBuffIcons(item, paths);
+        }
+    }
+}
+
+/// The pictures that the hand and the buff views show for the default tables: each card's art and energy gem, a
+/// level coin for every level from 0 (a card that a map grants, as the tutorial does) to the highest of the table,
+/// and the icon of each buff skin that shows one.
+std::set<std::string> picturesOfTables() {
+    constexpr std::size_t kCardId = 0, kEnergy = 3, kLevels = 12;
+    std::set<std::string> paths;
+    int topLevel = 0;
+    for (const json& card : packedJson("Res/Json/basic_cards.json")) {
+        paths.insert("image/card/" + std::to_string(card.at(kCardId).get<int>()));
+        paths.insert("texture/card/card_energy_" + std::to_string(card.at(kEnergy).get<int>()));
+        for (const json& level : card.at(kLevels)) {
+            topLevel = std::max(topLevel, level.at(0).get<int>());
+        }
+    }
+    for (int level = 0; level <= topLevel; ++level) {
+        paths.insert("texture/card/card_level_di_" + std::to_string(level));
+    }
+    addBuffIcons(packedJson("Res/Json/basic_cards_unit.json"), paths);
+    return paths;
+}
+
+/// The pictures that the packed scenes and templates name as plain text, which the packer does not follow.
+std::set<std::string> picturesOfScenesAndTemplates() {
+    std::set<std::string> paths;
+    const std::function<void(const json&)> visit = [&](const json& value) {
+        if (value.is_object() && value.contains("picture") && value.at("picture").is_string() &&
+            !value.at("picture").get<std::string>().empty()) {
+            const auto picture = value.at("picture").get<std::string>();
+            // A backslash keeps a path as plain text.
+            paths.insert(picture.starts_with('\\') ? picture.substr(1) : picture);
+        }
+        if (value.is_structured()) {
+            for (const json& item : value) {
+                visit(item);
+            }
+        }
+    };
+    for (const std::string& path : packedPaths()) {
+        if (path.ends_with(".object") || path.ends_with(".scene")) {
+            const std::string text = DefaultContent(kPacked).bytesOf(path);
+            visit(json::parse(text, nullptr, false, true));
+        }
+    }
+    return paths;
+}
+
 TEST(NamedAssets, EveryPathThatTheSourcesSpellOutIsPacked) {
     const std::set<std::string> paths = pathsNamedBySources();
     ASSERT_GT(paths.size(), 20U);
@@ -191,6 +253,16 @@ TEST(NamedAssets, EveryTemplateThatTheSourcesInstantiateIsPackedAsAnObject) {
 
 TEST(NamedAssets, EveryUnitOfTheDefaultTablesHasItsFigureEffectsAndBullets) {
     EXPECT_EQ(missing(pathsOfUnits()), std::vector<std::string>{});
+}
+
+TEST(NamedAssets, EveryPictureThatTheTablesScenesAndTemplatesNameIsPacked) {
+    const std::set<std::string> tables = picturesOfTables();
+    EXPECT_TRUE(tables.contains("images/buff_image/rage"));
+    EXPECT_TRUE(tables.contains("texture/card/card_level_di_0"));
+    EXPECT_EQ(missing(tables), std::vector<std::string>{});
+    const std::set<std::string> named = picturesOfScenesAndTemplates();
+    ASSERT_GT(named.size(), 5U);
+    EXPECT_EQ(missing(named), std::vector<std::string>{});
 }
 
 TEST(NamedAssets, EveryModeHasItsMapGridAndLayout) {

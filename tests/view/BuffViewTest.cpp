@@ -2,12 +2,15 @@
 
 #include "battle/skills/SkillData.h"
 #include "engine/world/Object.h"
+#include "view/Matchers.h"
 #include "view/ViewArena.h"
 #include "view/buffs/BuffController.h"
 #include "view/skeleton/SkeletonAnimation.h"
 
 namespace kelvarra::test {
 namespace {
+
+using test::IsNear;
 
 class BuffViews : public ViewArena {
 protected:
@@ -41,9 +44,11 @@ TEST_F(BuffViews, BuffsOfOneSkinShareAViewThatGoesWithTheLastOfThem) {
     EXPECT_EQ(view.UseCount(), 2);
     ASSERT_NE(view.View(), nullptr);
     EXPECT_EQ(view.View()->name(), "BuffView");
-    // One icon in the row above the health bar.
+    // One icon in the row above the health bar, in the plane of the bar.
     const UnitController& unitView = viewOf(unit);
-    EXPECT_EQ(view.View()->transform().localPosition(), glm::vec3(0, unitView.GetHpSliderY() + 0.2F, 0));
+    const engine::Object& bars = *unit.m_viewObject->find("View/Canvas");
+    EXPECT_THAT(bars.transform().toLocal(view.View()->transform().position()),
+                IsNear(glm::vec3(0, unitView.GetHpSliderY() + 0.2F, 0)));
 
     for (int frame = 0; frame < 200 && !unit.m_listBuff.empty(); ++frame) {
         run(1);

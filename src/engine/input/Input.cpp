@@ -89,9 +89,10 @@ void Input::apply(const PointerEvent& event) {
             }
             m_pointers.push_back({event.pointer, event.position, event.position, {}, true, true, false});
         }
-        if (event.pointer == 0) {
+        if (event.pointer == kMousePointer) {
             m_hover.reset();
         }
+        m_touchSeen = m_touchSeen || event.pointer != kMousePointer;
         return;
     }
     if (found == m_pointers.end() || !found->down) {

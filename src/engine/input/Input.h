@@ -30,6 +30,9 @@ struct PointerState {
 /// reports nothing and the game goes on.
 class Input {
 public:
+    /// The mouse's pointer; every other pointer is a finger.
+    static constexpr int kMousePointer = 0;
+
     explicit Input(Engine& engine);
 
     /// What happened since the last frame, oldest first.
@@ -49,6 +52,8 @@ public:
     const PointerState* pointer(int id) const;
     /// The mouse's last position when no button is held, if it has moved over the window.
     std::optional<glm::vec2> hover() const { return m_hover; }
+    /// Whether a finger has gone down since the start: the device is then a touch device.
+    bool touchSeen() const { return m_touchSeen; }
 
     /// Wheel movement this frame, positive away from the user.
     float wheel() const { return m_wheel; }
@@ -75,6 +80,7 @@ private:
     std::vector<PointerState> m_pointers;
     std::optional<glm::vec2> m_hover;
     float m_wheel = 0;
+    bool m_touchSeen = false;
     std::string m_text;
     glm::ivec2 m_screenSize{0, 0};
 };

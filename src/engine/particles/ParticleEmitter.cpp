@@ -8,6 +8,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/world/Object.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -117,6 +118,24 @@ void ParticleEmitter::advance(float seconds) {
     if (destroyWhenDone && m_playedOnce && m_simulation.done()) {
         object().destroy();
     }
+}
+
+std::optional<Bounds> ParticleEmitter::bounds() const {
+    float scale = 1;
+    const glm::mat4 emitterToWorld = placement(scale);
+    const glm::vec3 origin(emitterToWorld[3]);
+    Bounds box{origin, origin};
+    for (const Particle& particle : m_simulation.particles()) {
+        const float life = particle.age / particle.lifetime;
+        const float size = particle.size * (sizeOverLife.empty() ? 1.0F : sizeOverLife.at(life));
+        // Half the diagonal of a quad whose pivot may lie anywhere on it: reach enough for any turn.
+        const float reach = std::abs(size) * std::max(std::abs(startSize3D.x), std::abs(startSize3D.y)) * 1.5F;
+        const glm::vec3 centre =
+            worldSpace ? particle.position : glm::vec3(emitterToWorld * glm::vec4(particle.position, 1));
+        box.min = glm::min(box.min, centre - glm::vec3(reach));
+        box.max = glm::max(box.max, centre + glm::vec3(reach));
+    }
+    return box;
 }
 
 void ParticleEmitter::draw(RenderContext& context) {

@@ -22,6 +22,8 @@ public:
     void advance(float seconds);
 
     void draw(RenderContext& context) override;
+    /// Around the live particles; the emitter's own place while it has none, so that it is seen only where it is.
+    std::optional<Bounds> bounds() const override;
 
     void OnCreate() override;
     void OnStart() override;

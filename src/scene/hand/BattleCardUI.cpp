@@ -70,6 +70,7 @@ void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
         return;
     }
     if (cardData == nullptr) {
+        dropCardInHand();
         m_cardData = nullptr;
         m_transCardRoot->setActive(false);
         return;
@@ -86,6 +87,7 @@ void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
     if (cardData == m_cardData) {
         return;
     }
+    dropCardInHand();
     m_cardData = cardData;
     loadFace(*cardData);
     SetCardVisible(true);
@@ -213,12 +215,45 @@ void BattleCardUI::movePreview(const glm::vec3& ground) {
 }
 
 void BattleCardUI::OnEndDrag(const PointerEventData& event) {
-    if (GameData::g_bRplayMode || m_cardData == nullptr || !canDrag || !m_bCanDrag || event.pointerId != m_nPointerId) {
+    if (GameData::g_bRplayMode || m_cardData == nullptr || !canDrag || event.pointerId != m_nPointerId) {
+        return;
+    }
+    if (!m_bCanDrag) {
+        // No longer affordable: a drop would do nothing, and the slot would wait for this pointer for ever.
+        endDrag();
         return;
     }
     BattleCardDragCancelRange::Hide();
     PlaceCard(event.position, BattleCardDragCancelRange::CheckPointInRange(event.position));
     m_nPointerId = kNoPointer;
+}
+
+void BattleCardUI::dropCardInHand() {
+    if (m_nPointerId != kNoPointer) {
+        endDrag();
+    } else if (m_bSelected) {
+        deselect();
+    }
+}
+
+void BattleCardUI::deselect() {
+    setSelected(false);
+    if (playerLocal != nullptr) {
+        // Which also hides the placement circle.
+        playerLocal->SetSelectedCard(nullptr);
+    }
+}
+
+void BattleCardUI::endDrag() {
+    BattleCardDragCancelRange::Hide();
+    deselect();
+    if (m_goAttackDistance) {
+        m_goAttackDistance->destroy();
+        m_goAttackDistance = nullptr;
+    }
+    isray = true;
+    m_nPointerId = kNoPointer;
+    clearRangeMarks();
 }
 
 void BattleCardUI::OnFrame() {
@@ -233,19 +268,28 @@ void BattleCardUI::OnFrame() {
         playerLocal->SetSelectedCard(nullptr);
         return;
     }
-    if (pointers.empty()) {
+    const engine::PointerState* tap = screen().isTouchDevice() ? firstTouch(pointers) : nullptr;
+    if (tap == nullptr) {
+        tap = mouse(pointers);
+    }
+    if (tap == nullptr || !tap->releasedThisFrame || IsPointerOverCardList(tap->position)) {
         return;
     }
-    const engine::PointerState& first = pointers.front();
-    if (screen().isTouchDevice()) {
-        if (!first.releasedThisFrame || IsPointerOverCardList(first.position)) {
-            return;
-        }
-    } else if (!playerLocal->PlaceZoneVisible() || first.id != 0 || !first.releasedThisFrame ||
-               IsPointerOverCardList(first.position)) {
-        return;
+    PlaceCard(tap->position, false);
+}
+
+const engine::PointerState* BattleCardUI::firstTouch(std::span<const engine::PointerState> pointers) {
+    const auto touch = std::ranges::find_if(
+        pointers, [](const engine::PointerState& pointer) { return pointer.id != engine::Input::kMousePointer; });
+    return touch != pointers.end() ? &*touch : nullptr;
+}
+
+const engine::PointerState* BattleCardUI::mouse(std::span<const engine::PointerState> pointers) const {
+    if (!playerLocal->PlaceZoneVisible()) {
+        return nullptr;
     }
-    PlaceCard(first.position, false);
+    const auto found = std::ranges::find(pointers, engine::Input::kMousePointer, &engine::PointerState::id);
+    return found != pointers.end() ? &*found : nullptr;
 }
 
 bool BattleCardUI::handles(engine::PointerEventKind kind) const {

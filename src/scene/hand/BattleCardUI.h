@@ -10,12 +10,14 @@
 #include <glm/vec3.hpp>
 
 #include <limits>
+#include <span>
 
 namespace kelvarra {
 
 namespace engine {
 class Object;
-}
+struct PointerState;
+} // namespace engine
 class CardData;
 class Player;
 class PlayerLocal;
@@ -111,6 +113,15 @@ private:
     void movePreview(const glm::vec3& ground);
     bool isInFaceToFaceFront(Fix64 x, Fix64 z) const;
     static void clearRangeMarks();
+    /// The bound card goes: a drag of it ends with nothing placed and every indicator hidden, a selection of it
+    /// ends, and the slot takes the next press.
+    void dropCardInHand();
+    void endDrag();
+    void deselect();
+    /// The pointer whose release places a selected card, or null: the first finger down on a touch device, and
+    /// where no finger is down the mouse while the placement circle shows.
+    static const engine::PointerState* firstTouch(std::span<const engine::PointerState> pointers);
+    const engine::PointerState* mouse(std::span<const engine::PointerState> pointers) const;
 };
 
 } // namespace kelvarra

@@ -2,6 +2,7 @@
 
 #include "app/services/SimpleLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GroundProjector.h"
 #include "engine/render/Material.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Object.h"
 #include "scene/hand/BattleCardUI.h"
+
+#include <algorithm>
 
 namespace kelvarra {
 namespace {
@@ -126,8 +129,14 @@ std::optional<engine::Ray> UiBattleScreen::screenRay(glm::vec2 screen) const {
 }
 
 bool UiBattleScreen::isOverCardList(glm::vec2 screen) const {
-    const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(screen);
-    return hit != nullptr && hit->object().layer() == BattleCardUI::kCardListLayer;
+    // Any hit counts, not only the topmost: the labels on the hand's buttons lie on other layers.
+    return std::ranges::any_of(
+        engine::service<engine::UiSystem>().raycastAll(screen),
+        [](const engine::UiGraphic* hit) { return hit->object().layer() == BattleCardUI::kCardListLayer; });
+}
+
+bool UiBattleScreen::isTouchDevice() const {
+    return engine::service<engine::Input>().touchSeen();
 }
 
 } // namespace kelvarra

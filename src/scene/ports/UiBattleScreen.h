@@ -21,6 +21,8 @@ public:
     void setProjectorMaterial(engine::Object& projector, const std::string& material) override;
     std::optional<engine::Ray> screenRay(glm::vec2 screen) const override;
     bool isOverCardList(glm::vec2 screen) const override;
+    /// Once a finger has touched the screen.
+    bool isTouchDevice() const override;
 };
 
 } // namespace kelvarra

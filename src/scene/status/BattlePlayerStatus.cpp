@@ -1,11 +1,13 @@
 #include "scene/status/BattlePlayerStatus.h"
 
+#include "app/services/GameUtility.h"
 #include "app/services/SimpleLoader.h"
 #include "battle/GameData.h"
 #include "battle/players/Player.h"
 #include "engine/world/Object.h"
 #include "map/MapObject.h"
 #include "scene/SceneObjects.h"
+#include "scene/hand/BattleCardUI.h"
 #include "scene/hand/HandLayout.h"
 #include "scene/ports/BattleScreen.h"
 
@@ -53,6 +55,8 @@ void BattlePlayerStatus::OnStart() {
     m_drawCard = SimpleLoader::InstantiateObject("Prefabs/Battle/btnDrawCard");
     if (m_drawCard) {
         m_drawCard->setParent(cardList, engine::Keep::LocalPlace);
+        // On the hand's layer, so that a click on it is no tap on the ground for a selected card.
+        GameUtility::SetLayer(*m_drawCard, BattleCardUI::kCardListLayer);
         screen.placeRect(*m_drawCard, hand::kCardSize, hand::kCardAnchor, {hand::slotX(GameData::g_nMaxCards), 0});
         m_drawCard->setActive(false);
         screen.onClick(*m_drawCard, [this] { OnClickDrawCard(); });

@@ -13,6 +13,8 @@ namespace {
 /// The row of icons above the health bar: 0.15 wide and 0.1 apart.
 constexpr float kIconWidth = 0.15F;
 constexpr float kIconGap = 0.1F;
+/// From the health bar to the row of icons.
+constexpr float kRowLift = 0.2F;
 
 UnitController* viewOf(const BattleUnitObject& unit) {
     return dynamic_cast<UnitController*>(unit.m_viewController.get());
@@ -150,7 +152,6 @@ void BuffController::layOut() {
         top += view->Skin().m_valign == ValignType::Top ? 1 : 0;
     }
     const UnitController* const unitView = viewOf(*m_unit);
-    const float y = unitView != nullptr ? unitView->GetHpSliderY() : 0;
     const float n = static_cast<float>(top);
     const float x0 = -0.5F * (kIconWidth * n + kIconGap * (n - 1)) + kIconWidth / 2;
     int column = 0;
@@ -160,8 +161,10 @@ void BuffController::layOut() {
             continue;
         }
         if (view->Skin().m_valign == ValignType::Top) {
-            object->transform().setLocalPosition(
-                {x0 + (kIconWidth + kIconGap) * static_cast<float>(column++), y + 0.2F, 0});
+            // In the bar's plane, so that the row stands above the bar as the camera sees it, however tall the unit.
+            const float x = x0 + (kIconWidth + kIconGap) * static_cast<float>(column++);
+            object->transform().setLocalPosition(unitView != nullptr ? unitView->aboveHpSlider(x, kRowLift)
+                                                                     : glm::vec3(x, kRowLift, 0));
         } else {
             object->transform().setLocalPosition({});
         }

@@ -11,9 +11,10 @@ namespace kelvarra {
 
 class HandDrag;
 
-/// The battle panel's drags: they go to the selected card while its placement circle shows, and otherwise drag the
-/// camera so that the ground point under the finger at the start stays under it.
-class ScreenDrag : public engine::Component, public engine::PointerHandler {
+/// The drags on the battlefield, where no interface element is hit, and on the battle panel: they go to the selected
+/// card while its placement circle shows, and otherwise drag the camera so that the ground point under the finger at
+/// the start stays under it.
+class ScreenDrag : public engine::Component, public engine::WorldPointerHandler {
 public:
     /// Ground point where the current drag started, at height 0.
     glm::vec3 m_v3BeginPosition{0};

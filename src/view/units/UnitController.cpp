@@ -181,6 +181,15 @@ float UnitController::GetHpSliderY() const {
     return m_slider ? m_slider->transform().localPosition().y : 0;
 }
 
+glm::vec3 UnitController::aboveHpSlider(float x, float lift) const {
+    const glm::vec3 onBar{x, GetHpSliderY() + lift, 0};
+    const engine::Object* const canvas = m_slider ? m_slider->parent() : nullptr;
+    if (canvas == nullptr || !m_view) {
+        return onBar;
+    }
+    return m_view->transform().toLocal(canvas->transform().toWorld(onBar));
+}
+
 void UnitController::bindFog(FogRule rule) {
     const FogTeams teams = fogTeamsOf(*m_unit, rule);
     m_fowu = looks::addFogRevealer(object(), m_unit->m_unitBase->m_unitVisionDistance.toFloat(), kFogInnerRadius,

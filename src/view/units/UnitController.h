@@ -86,6 +86,9 @@ public:
     /// Places the bars above `y`, or above the unit's height for 0.
     void UpdateHpSlider(float y);
     float GetHpSliderY() const;
+    /// The point `lift` above the health bar and `x` across, in the bar's own plane, which faces the camera, as a
+    /// position in "View"; above the view's origin when there is no bar.
+    glm::vec3 aboveHpSlider(float x, float lift) const;
 
     void OnStart() override;
     void OnFrame() override {

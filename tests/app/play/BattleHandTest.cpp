@@ -3,6 +3,7 @@
 #include "battle/players/TroopManager.h"
 #include "battle/tables/CardBase.h"
 #include "battle/units/UnitArsenalTower.h"
+#include "engine/ui/UiSystem.h"
 #include "scene/hand/BattleCardUI.h"
 
 namespace kelvarra::test {
@@ -77,6 +78,42 @@ protected:
         return nearest;
     }
 };
+
+TEST_F(BattleHandTest, DraggingTheFieldCarriesThePictureWithThePointer) {
+    ASSERT_FALSE(HasFatalFailure());
+    frames(20);
+    const glm::ivec2 hero(nearHero({0, 0.6F, 0}));
+    const engine::Image before = m_window->graphics()->readPixels();
+    const glm::vec2 from = glm::vec2(hero) + glm::vec2(70, 60);
+    ASSERT_EQ(engine::service<engine::UiSystem>().raycast(from), nullptr) << "the drag starts on the bare field";
+    const glm::vec2 pointerMove(-140, -50);
+    drag(from, from + pointerMove, 8);
+    // The drag begins at its first step, past the ten pixels that make a press a drag, and from there the ground
+    // under the pointer stays under it.
+    const glm::ivec2 shift(glm::round(pointerMove * (7.0F / 8)));
+    frames(2);
+    savePicture("field-drag");
+    const engine::Image after = m_window->graphics()->readPixels();
+    // The hero, drawn where the pointer took the ground it stood on, and no longer where it stood.
+    const auto changed = [&](glm::ivec2 centre, glm::ivec2 offset) {
+        int count = 0;
+        for (int y = -24; y <= 24; ++y) {
+            for (int x = -24; x <= 24; ++x) {
+                const glm::ivec2 at = centre + glm::ivec2(x, y);
+                const glm::ivec4 now = pixelOf(after, at);
+                const glm::ivec4 then = pixelOf(before, at - offset);
+                count += glm::all(glm::lessThanEqual(glm::abs(now - then), glm::ivec4(30))) ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    const int stayed = changed(hero, {});
+    const int carried = changed(hero + shift, shift);
+    EXPECT_GT(stayed, 300);
+    EXPECT_LT(carried * 2, stayed);
+    EXPECT_NEAR(nearHero({0, 0.6F, 0}).x, static_cast<float>(hero.x + shift.x), 2);
+    EXPECT_NEAR(nearHero({0, 0.6F, 0}).y, static_cast<float>(hero.y + shift.y), 2);
+}
 
 TEST_F(BattleHandTest, CardsGoWhereThePointerPutsThemAndTheControlsAnswer) {
     ASSERT_FALSE(HasFatalFailure());

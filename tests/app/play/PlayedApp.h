@@ -27,7 +27,9 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -145,6 +147,16 @@ protected:
     static bool reaches(glm::vec2 screen, const engine::Object& element) {
         const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(screen);
         return hit != nullptr && hit->object().isWithin(element);
+    }
+
+    /// The colour of the pixel `screen` pixels from the bottom left of `image`, each channel 0 to 255.
+    static glm::ivec4 pixelOf(const engine::Image& image, glm::ivec2 screen) {
+        const int row = image.height - 1 - screen.y;
+        if (screen.x < 0 || screen.x >= image.width || row < 0 || row >= image.height) {
+            return {-1, -1, -1, -1};
+        }
+        const std::uint8_t* const at = &image.rgba[(static_cast<std::size_t>(row) * image.width + screen.x) * 4];
+        return {at[0], at[1], at[2], at[3]};
     }
 
     /// Saves the last frame as build/test-pictures/`name`.png, to look at.

@@ -2,10 +2,12 @@
 #include "app/services/SimpleLoader.h"
 #include "battle/ConfigDataUtils.h"
 #include "battle/GameData.h"
+#include "battle/tables/CardBase.h"
 #include "battle/units/UnitHero.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/notify/Facade.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiCanvas.h"
@@ -19,6 +21,7 @@
 #include "scene/mediator/BattleUI.h"
 #include "scene/player/PlayerLocal.h"
 #include "scene/ports/UiBattleScreen.h"
+#include "scene/status/BattlePlayerStatus.h"
 #include "support/ScreenTest.h"
 #include "trace/BattleFile.h"
 #include "trace/Field.h"
@@ -139,6 +142,64 @@ protected:
         return nullptr;
     }
     std::string sizeName() const { return std::to_string(m_size.x) + "x" + std::to_string(m_size.y); }
+
+    static constexpr int kMouse = engine::Input::kMousePointer;
+
+    /// A frame at the pace of these tests.
+    void step(int frames = 1) { runFrames(frames, 1.0F / 60); }
+    /// Presses `pointer` at `from` and moves it in `steps` frames to `to`, still held.
+    void holdAndMove(int pointer, glm::vec2 from, glm::vec2 to, int steps = 6) {
+        feed(PointerEvent{PointerEvent::Kind::Down, pointer, from});
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            feed(PointerEvent{PointerEvent::Kind::Move, pointer, from + (to - from) * (static_cast<float>(i) / steps)});
+            step();
+        }
+    }
+    void release(int pointer, glm::vec2 at) {
+        feed(PointerEvent{PointerEvent::Kind::Up, pointer, at});
+        step();
+    }
+    void tap(int pointer, glm::vec2 at) {
+        feed(PointerEvent{PointerEvent::Kind::Down, pointer, at});
+        step();
+        release(pointer, at);
+    }
+    /// The screen pixel at the middle of a canvas element.
+    glm::vec2 middleOf(const engine::Object& element) const {
+        return element.component<engine::UiRect>().placement().at({0.5F, 0.5F}) * uiScale();
+    }
+    glm::vec2 heroAt(glm::vec3 offset = {}) const {
+        const FixVector3& hero = local().m_hero->m_fixv3LogicPosition;
+        return screenOf(glm::vec3(hero.x.toFloat(), 0, hero.z.toFloat()) + offset);
+    }
+    /// How many pixels of the square of half-width `radius` around `centre` differ clearly between two frames.
+    static int changedAround(const engine::Image& before, const engine::Image& after, glm::ivec2 centre, int radius) {
+        return changedIn(before, after, centre - radius, centre + radius);
+    }
+    /// The same in the rectangle from `low` to `high`.
+    static int changedIn(const engine::Image& before, const engine::Image& after, glm::ivec2 low, glm::ivec2 high) {
+        int changed = 0;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                changed += near(pixelIn(after, {x, y}), pixelIn(before, {x, y}), 24) ? 0 : 1;
+            }
+        }
+        return changed;
+    }
+    /// The slots whose card can be played now, soldiers first.
+    static std::vector<BattleCardUI*> playable() {
+        std::vector<BattleCardUI*> found;
+        for (const auto& slot : local().m_cardUiList) {
+            if (slot->cardData() != nullptr && slot->CanDrag()) {
+                found.push_back(slot.get());
+            }
+        }
+        std::ranges::stable_partition(found, [](const BattleCardUI* slot) {
+            return slot->cardData()->m_cardBase->m_cardType == CardType::Soldier;
+        });
+        return found;
+    }
 };
 
 TEST_P(BattleScreenTest, ACardDraggedByThePointerBecomesTheLocalPlacement) {
@@ -196,6 +257,111 @@ TEST_P(BattleScreenTest, AHitOnTheCrystalLightsTheMinimapsEdgeForThreeSeconds) {
 
     runFrames(4 * 60, 1.0F / 60);
     EXPECT_FALSE(reddish(pixel(glm::ivec2(edge))));
+}
+
+TEST_P(BattleScreenTest, ADragWhoseCardChangesEndsWithNothingPlacedOrShownAndTheSlotPlaysAgain) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    const engine::Image idle = frame();
+    engine::Object& cancelZone = engine::world().find("Canvas")->at("CancelZone/range1");
+    const glm::ivec2 cancelAt(middleOf(cancelZone));
+    const glm::vec2 ground = heroAt({0, 0, -1.5F});
+    BattleCardUI& slot = *local().m_cardUiList.front();
+    const CardData* const card = slot.cardData();
+    ASSERT_NE(card, nullptr);
+
+    // A new hand is asked for, and before it comes back the first card is picked up.
+    tap(1, middleOf(*local().battlePlayerStatus->m_btnChangeCards));
+    holdAndMove(1, middleOf(slot.object()), ground, 2);
+    ASSERT_EQ(slot.cardData(), card) << "the new hand came before the drag began";
+    EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "a dragged card shows the cancel zone";
+    for (int i = 0; i < 60 && slot.cardData() == card; ++i) {
+        feed(PointerEvent{PointerEvent::Kind::Move, 1, ground + glm::vec2(i % 2, 0)});
+        step();
+    }
+    ASSERT_NE(slot.cardData(), card) << "the new hand came while the card was held";
+    const CardData* const dealt = slot.cardData();
+    const std::size_t units = local().m_listUnits.size();
+    step(2);
+    savePicture("changed-card-drag-" + sizeName());
+    EXPECT_LE(changedAround(idle, frame(), cancelAt, 6), 10) << "the cancel zone went with the card";
+    EXPECT_FALSE(local().PlaceZoneVisible());
+    release(1, ground);
+    step(30);
+    EXPECT_EQ(local().m_listUnits.size(), units) << "the drop placed nothing";
+    EXPECT_EQ(std::ranges::count(local().m_listCards, dealt), 1) << "the card dealt into the slot stays in the hand";
+
+    // The slot takes the next drag, and plays its card.
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    const CardData* const next = slot.cardData();
+    ASSERT_NE(next, nullptr);
+    holdAndMove(1, middleOf(slot.object()), ground);
+    EXPECT_GT(changedAround(idle, frame(), cancelAt, 6), 40) << "the slot is dragged again";
+    release(1, ground);
+    step(30);
+    EXPECT_EQ(std::ranges::count(local().m_listCards, next), 0);
+    if (next->m_cardBase->m_cardType != CardType::Magic) {
+        EXPECT_GT(local().m_listUnits.size(), units);
+    }
+}
+
+TEST_P(BattleScreenTest, AClickOnTheHandsButtonsKeepsTheSelectedCardForTheGround) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    BattleCardUI& slot = *playable().at(0);
+    const CardData* const card = slot.cardData();
+    engine::Object& draw = *local().battlePlayerStatus->m_drawCard;
+    // The button shows once the deck is empty.
+    draw.setActive(true);
+    step(2);
+    const engine::Image withButton = frame();
+    tap(kMouse, middleOf(slot.object()));
+    ASSERT_TRUE(slot.Selected());
+    step(2);
+    // The placement circle is a wide ring around the hero, over the field above the hand and its buttons.
+    const glm::ivec2 low(0, m_size.y / 4);
+    const glm::ivec2 high(m_size.x - 1, m_size.y * 4 / 5);
+    const int ringShown = changedIn(withButton, frame(), low, high);
+    EXPECT_GT(ringShown, 3000) << "the placement circle shows around the hero";
+
+    const engine::UiGraphic* const hit = engine::service<engine::UiSystem>().raycast(middleOf(draw));
+    ASSERT_NE(hit, nullptr);
+    ASSERT_TRUE(hit->object().isWithin(draw)) << hit->object().name();
+    tap(kMouse, middleOf(draw));
+    step(2);
+    savePicture("draw-with-selection-" + sizeName());
+    EXPECT_TRUE(slot.Selected());
+    EXPECT_EQ(slot.cardData(), card);
+    EXPECT_GE(changedIn(withButton, frame(), low, high), ringShown / 2) << "the circle still shows";
+
+    // And the ground then takes it.
+    const std::size_t units = local().m_listUnits.size();
+    tap(kMouse, heroAt({0, 0, -1.5F}));
+    step(30);
+    EXPECT_FALSE(slot.Selected());
+    EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0);
+    if (card->m_cardBase->m_cardType != CardType::Magic) {
+        EXPECT_GT(local().m_listUnits.size(), units);
+    }
+}
+
+TEST_P(BattleScreenTest, AFingersTapPlacesTheSelectedCardWhereItTouches) {
+    local().m_nEnergy = GameData::g_nMaxEnergy;
+    step(2);
+    BattleCardUI& slot = *playable().at(0);
+    const CardData* const card = slot.cardData();
+    const glm::ivec2 face(middleOf(slot.object()));
+    tap(1, middleOf(slot.object()));
+    ASSERT_TRUE(slot.Selected());
+    step(2);
+    const engine::Image selected = frame();
+    tap(1, heroAt({0, 0, -1.5F}));
+    step(30);
+    savePicture("finger-tap-" + sizeName());
+    EXPECT_FALSE(slot.Selected());
+    EXPECT_EQ(std::ranges::count(local().m_listCards, card), 0) << "the tap played the card";
+    EXPECT_GT(changedAround(selected, frame(), face, 10), 40) << "its face left the slot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenTest, testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1024, 768)),
