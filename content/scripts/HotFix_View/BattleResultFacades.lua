@@ -7,7 +7,8 @@ local Screen = require "HotFix_View.Screen"
 
 local ResultScreen = class("HotFix_View.ResultScreen", Screen)
 
---- Fills the table with the result's rows, named after the players of the battle's packet.
+--- Says over the table how the battle ended, and fills it with the result's rows, named after the players of the
+--- battle's packet.
 function ResultScreen:showScores()
     local result = UDPManager.Instance.GameResult
     local packet = UDPManager.Instance.gameInitPacket
@@ -31,15 +32,9 @@ function ResultScreen:showScores()
         end
     end
     if #columns.colName == 1 then
-        columns = {colName = {self:whatHappened()}, colResult = {}, colKills = {}, colDeaths = {}, colTowers = {}}
-    else
-        table.insert(columns.colName, 1, self:whatHappened())
-        for column, lines in pairs(columns) do
-            if column ~= "colName" then
-                table.insert(lines, 1, "")
-            end
-        end
+        columns = {colName = {}, colResult = {}, colKills = {}, colDeaths = {}, colTowers = {}}
     end
+    self:setText("Panel/Title", self:whatHappened())
     for column, lines in pairs(columns) do
         self:setText("Panel/" .. column, table.concat(lines, "\n"))
     end
@@ -55,7 +50,7 @@ ResultScreen.POP_SECONDS = 0.4
 --- The name of a side that no player of the battle's packet holds: the computer opponent that a map makes itself.
 ResultScreen.MAP_SIDE = "Computer"
 
---- How each kind of battle is won and lost, in a line over the table.
+--- How each kind of battle is won and lost, in the table's title.
 ResultScreen.WON = {
     standard = "You won: the enemy hero fell.",
     speed = "You won: the enemy hero fell within the seven minutes.",
@@ -72,11 +67,11 @@ ResultScreen.LOST = {
     pick = "You lost: your hero fell.",
     face = "You lost: your crystal fell.",
     team = "Your team lost: your crystal fell.",
-    online = "You lost: your hero fell, or your opponent's side outlasted yours.",
+    online = "You lost: your hero fell.",
 }
 ResultScreen.SURRENDERED = "You surrendered: the battle counts as lost."
 
---- The line over the table that says how the battle ended.
+--- The table's title: how the battle ended.
 function ResultScreen:whatHappened()
     local kind = Battles.kind or "standard"
     if UDPManager.Instance.GameResult == nil then
