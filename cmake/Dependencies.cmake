@@ -33,8 +33,11 @@ else()
     kelvarra_package(spdlog spdlog)
 endif()
 
-if(KELVARRA_DEVELOPER)
+if(NOT CMAKE_CROSSCOMPILING)
     kelvarra_package(httplib cpp-httplib)
+endif()
+
+if(KELVARRA_DEVELOPER)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
     include(GoogleTest)

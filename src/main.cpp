@@ -14,7 +14,9 @@
 #include "platform/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +82,14 @@ void checkRecording(const std::string& path) {
     }
 }
 
+/// Keeps other clients off the data folder for as long as this process lives: two clients writing one settings file
+/// would lose each other's changes. False when another process holds it; the lock goes with the process, however it
+/// ends. A folder where no lock file can be made is let through: what cannot be written there fails on its own.
+bool holdDataFolder(const std::filesystem::path& folder) {
+    const int lock = open((folder / "client.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    return lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0;
+}
+
 std::string applicationPath(const char* argument0) {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -135,6 +145,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataFolder, error);
     if (error) {
         std::cerr << "kelvarra: cannot make the data folder " << dataFolder << ": " << error.message() << '\n';
+        return EXIT_FAILURE;
+    }
+    if (!holdDataFolder(dataFolder)) {
+        std::cerr << "kelvarra: another client already uses the data folder " << dataFolder
+                  << "; close it, or give this one a folder of its own with --data-dir DIR\n";
         return EXIT_FAILURE;
     }
 

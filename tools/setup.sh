@@ -5,10 +5,10 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config protobuf-compiler
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libgl1-mesa-dri fonts-wqy-microhei
     libglm-dev libprotobuf-dev liblua5.4-dev libasio-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev
-    libmd-dev libtweeny-dev libspdlog-dev libcli11-dev
+    libmd-dev libtweeny-dev libspdlog-dev libcli11-dev libcpp-httplib-dev
 )
 TEST_PACKAGES=(
-    ccache mold libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libegl1 libgles2 default-jdk-headless
+    ccache mold libgtest-dev libgmock-dev libbenchmark-dev libegl1 libgles2 default-jdk-headless
 )
 FULL_CHECK_PACKAGES=(
     git python3 clang-16 clang-format-16 clang-tidy-16 libclang-rt-16-dev llvm-16 g++-aarch64-linux-gnu qemu-user

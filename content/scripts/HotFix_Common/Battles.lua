@@ -21,8 +21,12 @@ function Battles.loadTables()
     ConfigDataUtils.Instance:setData(Json.Write(Modes.config()))
 end
 
+--- The kind of the battle last entered, for the screens that follow it: a key of modes.json, "online" or "replay".
+Battles.kind = nil
+
 --- Replaces the present scene by the battle scene, then lays `loadScreen` over it.
-function Battles.enter(loadScreen)
+function Battles.enter(loadScreen, kind)
+    Battles.kind = kind
     SimpleLoader.LoadScene(Battles.SCENE)
     SimpleLoader.LoadScene(loadScreen, true)
 end
@@ -39,7 +43,7 @@ function Battles.startOffline(key)
     local mode = Modes.get(key)
     UDPManager.g_gameMatchedPacket = nil
     UDPManager.Instance:Init(Modes.LOCAL_PLAYER, Modes.initPacket(mode), Modes.mapInfo(mode))
-    Battles.enter(loadScreenFor(mode.gameType, false))
+    Battles.enter(loadScreenFor(mode.gameType, false), key)
 end
 
 --- The mode whose map and room type a recorded or matched battle has; the standard battle when none has.
@@ -58,7 +62,7 @@ function Battles.replay(bytes)
     Preferences.SetString("BattleLogScene", Battles.REPLAY_LIST)
     UDPManager.g_gameMatchedPacket = nil
     UDPManager.Instance:Init(0, packet, Modes.mapInfo(modeOf(packet)))
-    Battles.enter(loadScreenFor(packet.GameType, false))
+    Battles.enter(loadScreenFor(packet.GameType, false), "replay")
 end
 
 return Battles

@@ -92,7 +92,7 @@ local function playerPacket(mode, id, team, race, computer)
     -- Each race has its hero's portrait.
     player.Avatar = tostring(race)
     player.AiOpen = computer and 1 or 0
-    player.AiTime = shared.aiTime
+    player.AiTime = (mode.player and mode.player.aiTime) or shared.aiTime
     player.ArenaLadder = shared.arenaLadder
     player.RaceLevel = shared.raceLevel
     player.Frame = shared.frame

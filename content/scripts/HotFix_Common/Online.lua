@@ -77,7 +77,7 @@ local function enterBattle(matched)
                 if not this.entered and entry == this then
                     this.entered = true
                     Notifications.RemoveMediator(Online.ENTRY_MEDIATOR)
-                    Battles.enter("Battle1V1LoadScene")
+                    Battles.enter("Battle1V1LoadScene", "online")
                 end
             end)
         end,

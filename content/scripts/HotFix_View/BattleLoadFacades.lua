@@ -8,7 +8,7 @@ LoadScreen.TIPS = {
     "Drag a card onto the field to play it; the ring shows where it may go.",
     "Soldier cards dropped on a neutral arsenal tower make the tower fight for you.",
     "Energy fills over time: cheap cards early keep the enemy busy.",
-    "Your hero respawns after a while; keep it out of reach of the towers.",
+    "In a duel a fallen hero does not come back: the battle is lost. Keep yours behind your troops.",
 }
 
 function LoadScreen:handlers()

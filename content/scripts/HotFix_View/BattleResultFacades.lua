@@ -1,12 +1,14 @@
 --- The ends of battles: won or lost over the battle, the team result and the replay's result in its place. Each
 --- registers the mediator whose presence keeps the battle from opening it twice.
 local BattleResultUpload = require "HotFix_Common.BattleResultUpload"
+local Battles = require "HotFix_Common.Battles"
 local Flow = require "HotFix_Common.Flow"
 local Screen = require "HotFix_View.Screen"
 
 local ResultScreen = class("HotFix_View.ResultScreen", Screen)
 
---- Fills the table with the result's rows, named after the players of the battle's packet.
+--- Says over the table how the battle ended, and fills it with the result's rows, named after the players of the
+--- battle's packet.
 function ResultScreen:showScores()
     local result = UDPManager.Instance.GameResult
     local packet = UDPManager.Instance.gameInitPacket
@@ -22,7 +24,7 @@ function ResultScreen:showScores()
     if result ~= nil then
         for index = 0, result.Scores.Count - 1 do
             local score = result.Scores:Get(index)
-            table.insert(columns.colName, names[score.PlayerId] or ("Player " .. score.PlayerId))
+            table.insert(columns.colName, names[score.PlayerId] or ResultScreen.MAP_SIDE)
             table.insert(columns.colResult, score.Win == 1 and "Won" or "Lost")
             table.insert(columns.colKills, tostring(score.KillTimes))
             table.insert(columns.colDeaths, tostring(score.DieTimes))
@@ -30,8 +32,9 @@ function ResultScreen:showScores()
         end
     end
     if #columns.colName == 1 then
-        columns = {colName = {self.NO_RESULT}, colResult = {}, colKills = {}, colDeaths = {}, colTowers = {}}
+        columns = {colName = {}, colResult = {}, colKills = {}, colDeaths = {}, colTowers = {}}
     end
+    self:setText("Panel/Title", self:whatHappened())
     for column, lines in pairs(columns) do
         self:setText("Panel/" .. column, table.concat(lines, "\n"))
     end
@@ -44,8 +47,38 @@ function ResultScreen:localWon()
 end
 
 ResultScreen.POP_SECONDS = 0.4
---- What the table says when the battle kept no rows, as when it was left by surrender offline.
-ResultScreen.NO_RESULT = "The battle ended before it had a result."
+--- The name of a side that no player of the battle's packet holds: the computer opponent that a map makes itself.
+ResultScreen.MAP_SIDE = "Computer"
+
+--- How each kind of battle is won and lost, in the table's title.
+ResultScreen.WON = {
+    standard = "You won: the enemy hero fell.",
+    speed = "You won: the enemy hero fell within the seven minutes.",
+    defence = "You won: you held out against the waves.",
+    pick = "You won: the enemy hero fell.",
+    face = "You won: your crystal stood to the end.",
+    team = "Your team won: the enemy crystal fell.",
+    online = "You won: the enemy hero fell.",
+}
+ResultScreen.LOST = {
+    standard = "You lost: your hero fell.",
+    speed = "You lost: your hero fell, or the seven minutes ran out.",
+    defence = "You lost: your hero fell to the waves.",
+    pick = "You lost: your hero fell.",
+    face = "You lost: your crystal fell.",
+    team = "Your team lost: your crystal fell.",
+    online = "You lost: your hero fell.",
+}
+ResultScreen.SURRENDERED = "You surrendered: the battle counts as lost."
+
+--- The table's title: how the battle ended.
+function ResultScreen:whatHappened()
+    local kind = Battles.kind or "standard"
+    if UDPManager.Instance.GameResult == nil then
+        return ResultScreen.SURRENDERED
+    end
+    return (self:localWon() and ResultScreen.WON or ResultScreen.LOST)[kind] or ""
+end
 
 function ResultScreen:OnOpen()
     print("the battle's result: " .. self:verdict())
@@ -68,10 +101,21 @@ function ResultScreen:leave()
     Flow.toMainScreen()
 end
 
+--- The win scene closes the tutorial too, whether it was played through or left: that is no battle won.
 local BattleWinFacade = class("HotFix_View.BattleWinFacade", ResultScreen)
 BattleWinFacade.MEDIATOR = "BattleWinMediator"
-function BattleWinFacade:verdict() return "Victory!" end
-function BattleWinFacade:counts() return true end
+BattleWinFacade.TUTORIAL_OVER = "The tutorial is over. A standard battle is the next step."
+local function inTutorial() return Battles.kind == "tutorial" end
+function BattleWinFacade:verdict() return inTutorial() and "Tutorial over" or "Victory!" end
+function BattleWinFacade:whatHappened()
+    return inTutorial() and BattleWinFacade.TUTORIAL_OVER or ResultScreen.whatHappened(self)
+end
+function BattleWinFacade:counts()
+    if inTutorial() then
+        return nil
+    end
+    return true
+end
 
 local BattleLoseFacade = class("HotFix_View.BattleLoseFacade", ResultScreen)
 BattleLoseFacade.MEDIATOR = "BattleLoseMediator"
@@ -92,7 +136,7 @@ local BattleLogResultFacade = class("HotFix_View.BattleLogResultFacade", ResultS
 BattleLogResultFacade.MEDIATOR = "BattleLogResultMediator"
 function BattleLogResultFacade:verdict() return "End of the recording" end
 --- A recording holds the battle's frames, not the server's result.
-BattleLogResultFacade.NO_RESULT = "The recorded battle has been played to its end."
+function BattleLogResultFacade:whatHappened() return "The recorded battle has been played to its end." end
 function BattleLogResultFacade:leave()
     Flow.toMainScreen()
     SimpleLoader.LoadScene(Preferences.GetString("BattleLogScene"), true)

@@ -12,13 +12,20 @@ local MainFacade = class("HotFix_View.MainFacade", Screen)
 --- In the order of the cards, four to a row. `key` names the mode in modes.json, and the card "btn" .. `button`.
 MainFacade.MODES = {
     {key = "tutorial", button = "Tutorial", title = "Tutorial", blurb = "Learn to lead your hero and play cards."},
-    {key = "standard", button = "Standard", title = "Standard", blurb = "One against one: bring down the enemy base."},
-    {key = "speed", button = "Speed", title = "Speed", blurb = "Quicker energy and cards; the clock decides."},
-    {key = "defence", button = "Defence", title = "Tower defence", blurb = "Hold out against seven waves."},
-    {key = "pick", button = "Pick", title = "Pick", blurb = "Fight with the cards the map hands out."},
-    {key = "face", button = "Face", title = "Face to face", blurb = "Both sides get cards and troops on a clock."},
-    {key = "team", button = "Team", title = "Team battle", blurb = "Three against three, with computer allies."},
-    {key = "online", button = "Online", title = "Online", blurb = "Meet another player through the hall."},
+    {key = "standard", button = "Standard", title = "Standard",
+     blurb = "One against one. The enemy hero falls: you win. Yours falls: you lose."},
+    {key = "speed", button = "Speed", title = "Speed",
+     blurb = "Quicker energy and cards. Bring the enemy hero down within seven minutes, or both lose."},
+    {key = "defence", button = "Defence", title = "Tower defence",
+     blurb = "Hold out for five minutes against the waves. Your hero falls: you lose."},
+    {key = "pick", button = "Pick", title = "Pick",
+     blurb = "Your cards come from the chests. The enemy hero falls: you win. Yours falls: you lose."},
+    {key = "face", button = "Face", title = "Face to face",
+     blurb = "Keep your crystal standing for five minutes against the waves."},
+    {key = "team", button = "Team", title = "Team battle",
+     blurb = "Three against three: bring down the enemy crystal before they bring down yours."},
+    {key = "online", button = "Online", title = "Online",
+     blurb = "One against one with another player, met through the hall."},
 }
 MainFacade.CARD = "Prefabs/UI/ModeCard"
 MainFacade.COLUMNS = 4
@@ -73,8 +80,17 @@ function MainFacade:stopOnline()
     self:show("pnlOnline", false)
 end
 
+--- Shrinks the cards to the screen's width where a narrow screen has less room than four of them need.
+function MainFacade:fitCards()
+    local panel = self:find("pnlModes")
+    local needed = MainFacade.COLUMNS * MainFacade.SPACING[1]
+    local fit = math.min(1, panel:GetComponent(UiRect).extent.x / needed)
+    panel.transform.localScale = {fit, fit, 1}
+end
+
 --- Slowly turns the cards' signs, so that the screen lives.
 function MainFacade:OnUpdate()
+    self:fitCards()
     self.swing = (self.swing or 0) + Time.deltaTime
     local angle = math.sin(self.swing * 1.5) * 6
     for _, mode in ipairs(MainFacade.MODES) do

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvarra::engine {
@@ -23,7 +24,11 @@ float UiScaler::scaleFor(glm::vec2 screen) const {
     }
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0F, 1.0F));
+    const float matched = std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0F, 1.0F));
+    // On a screen narrower than the reference, following the width alone would shrink text below legibility: the
+    // screen's smaller side against the reference's sets the least scale.
+    const float bySmallerSide = std::min(screen.x, screen.y) / std::min(referenceResolution.x, referenceResolution.y);
+    return std::max(matched, bySmallerSide);
 }
 
 float UiCanvas::scaleFactor(glm::vec2 screen) const {

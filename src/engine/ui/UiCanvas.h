@@ -32,7 +32,8 @@ public:
     /// 0 follows the screen's width, 1 its height; between, a blend of the two on a logarithmic scale.
     float matchWidthOrHeight = 0;
 
-    /// Screen pixels for one canvas unit.
+    /// Screen pixels for one canvas unit: the blend of the two ratios, but never less than the ratio of the screen's
+    /// smaller side to the reference's, so that a narrow screen keeps the text as large as its height allows.
     float scaleFor(glm::vec2 screen) const;
 };
 

@@ -213,7 +213,18 @@ std::string HelpMainPanel::settingKey() {
         return "helpSingle";
     }
     const MapHooks* const map = GameData::g_map.get();
-    return map != nullptr && map->Catalog == MapCatalog::kTutorial ? std::string() : "helpAdventure";
+    const int catalog = map != nullptr ? map->Catalog : 0;
+    if (catalog == MapCatalog::kTutorial) {
+        return {};
+    }
+    // Each offline mode has rules of its own, so each has its own page, seen once.
+    return catalog == 0 ? "helpAdventure" : "helpAdventure" + std::to_string(catalog);
+}
+
+void HelpMainPanel::showPageOnly(const std::string& key) {
+    for (engine::Object* const page : pnlHelp->children()) {
+        page->setActive(page->name() == key);
+    }
 }
 
 void HelpMainPanel::OnStart() {
@@ -227,6 +238,7 @@ void HelpMainPanel::OnStart() {
     const bool seen = key.empty() || XMLManage::Instance().getVal(key) == "1";
     object().setActive(!seen);
     if (pnlHelp) {
+        showPageOnly(key);
         pnlHelp->setActive(!seen);
     }
     if (!seen) {

@@ -105,6 +105,10 @@ public:
     /// The settings key that remembers the help as seen; empty where none is shown.
     static std::string settingKey();
     void OnStart() override;
+
+private:
+    /// Of the help panel's pages, each named after the settings key of its kind of battle, shows that of `key` alone.
+    void showPageOnly(const std::string& key);
 };
 
 /// The help entries for the kind of battle, in a column.

@@ -12,6 +12,8 @@ protected:
         click("OK");
         ASSERT_TRUE(runUntil([] { return canvas("LoseCanvas") != nullptr; }, 5));
         EXPECT_EQ(shown("LoseCanvas", "lblVerdict")->component<engine::UiText>().text, "Defeat");
+        EXPECT_EQ(shown("LoseCanvas", "Panel/Title")->component<engine::UiText>().text,
+                  "You surrendered: the battle counts as lost.");
         click("Continue");
     }
 };

@@ -119,9 +119,13 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     readGuide(1, 120, false);
     EXPECT_TRUE(tutorial().m_player2->m_hero->m_bKilled || local()->m_hero->m_bKilled);
     ASSERT_TRUE(runUntil([] { return canvas("WinCanvas") != nullptr; }, 5));
-    EXPECT_EQ(shown("WinCanvas", "lblVerdict")->component<engine::UiText>().text, "Victory!");
+    // The tutorial's end is no battle won, neither on its screen nor in the main screen's tally.
+    EXPECT_EQ(shown("WinCanvas", "lblVerdict")->component<engine::UiText>().text, "Tutorial over");
+    EXPECT_THAT(shown("WinCanvas", "Panel/Title")->component<engine::UiText>().text,
+                testing::HasSubstr("The tutorial is over"));
     click("Continue");
-    EXPECT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    EXPECT_THAT(shown("Canvas", "lblTally")->component<engine::UiText>().text, testing::StartsWith("Won 0 · Lost 0"));
 }
 
 } // namespace

@@ -29,8 +29,16 @@ TEST_F(UiLayoutTest, AnchorsAndTheScalerKeepACornerButtonInItsCornerAtEverySize)
                   &corner.component<UiImage>());
     }
     EXPECT_FLOAT_EQ(m_scaler.scaleFor({1280, 720}), 2.0F / 3);
-    // Between 0.5 and 0.5 on a logarithmic scale: the geometric mean of the two ratios.
-    EXPECT_FLOAT_EQ(m_scaler.scaleFor({1024, 768}), std::sqrt(1024.0F / 1920 * 768.0F / 1080));
+    // Wider than the reference, halfway on a logarithmic scale: the geometric mean of the two ratios.
+    EXPECT_FLOAT_EQ(m_scaler.scaleFor({2560, 1080}), std::sqrt(2560.0F / 1920));
+    // Narrower, the smaller side sets the least scale, whichever side the scaler follows.
+    for (const float match : {0.0F, 0.5F, 1.0F}) {
+        m_scaler.matchWidthOrHeight = match;
+        EXPECT_FLOAT_EQ(m_scaler.scaleFor({1024, 768}), 768.0F / 1080) << match;
+        EXPECT_FLOAT_EQ(m_scaler.scaleFor({1280, 720}), 2.0F / 3) << match;
+    }
+    m_scaler.matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(m_scaler.scaleFor({640, 720}), 640.0F / 1080);
 }
 
 TEST_F(UiLayoutTest, StretchedChildrenFollowTheirParentsSpanAndScale) {

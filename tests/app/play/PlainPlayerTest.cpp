@@ -1,0 +1,109 @@
+#include "app/play/PlayedApp.h"
+#include "app/services/AppDomain.h"
+#include "battle/players/Troop.h"
+#include "battle/players/TroopManager.h"
+#include "engine/script/ScriptDomain.h"
+#include "scene/hand/BattleCardUI.h"
+
+#include <iostream>
+
+namespace kelvarra::test {
+namespace {
+
+/// A player who has just finished the tutorial and plays plainly: the hero stays where it starts, and every card that
+/// energy allows goes on the ground just in front of it, toward the enemy. The first standard battle should be within
+/// such a player's reach more often than not.
+class PlainPlayerTest : public PlayedApp {
+public:
+    static constexpr int kSeeds = 20;
+
+protected:
+    /// Ground units in front of the hero where the cards go: well inside the ring.
+    static constexpr float kInFront = 1.5F;
+    /// The longest standard battle, in seconds of the clock.
+    static constexpr float kLongest = 12 * 60;
+
+    /// The battle's random seed is the device's clock at its start, which the scripts read from here.
+    static void seedNextBattle(int seed) {
+        appdomain->run("os.time = function() return " + std::to_string(seed) + " end");
+    }
+
+    static const UnitHero* enemyHero() {
+        const Troop* const enemy = GameData::g_troopManager.getTroop(2);
+        return enemy != nullptr && !enemy->m_listPlayer.empty() ? enemy->m_listPlayer[0]->m_hero : nullptr;
+    }
+
+    /// Plays the first card that energy allows, if any, in front of the hero.
+    void playWhatEnergyAllows(glm::vec3 forward) {
+        for (BattleCardUI* const slot : slots()) {
+            if (slot->cardData() != nullptr && slot->CanDrag()) {
+                drag(screenPoint(slot->object()), nearHero(forward * kInFront));
+                return;
+            }
+        }
+    }
+
+    /// Whether the plain player won the battle that is under way; the result screen is left for the main screen.
+    bool playToTheEnd() {
+        const glm::vec3 start = groundOf(local()->m_hero->m_fixv3LogicPosition);
+        const glm::vec3 toward = groundOf(enemyHero()->m_fixv3LogicPosition) - start;
+        const glm::vec3 forward = glm::normalize(glm::vec3(toward.x, 0, toward.z));
+        const auto over = [] { return canvas("WinCanvas") != nullptr || canvas("LoseCanvas") != nullptr; };
+        EXPECT_TRUE(runUntil(
+            [&] {
+                if (!over() && battleUnderWay()) {
+                    playWhatEnergyAllows(forward);
+                }
+                return over();
+            },
+            kLongest))
+            << "the battle ends";
+        const bool won = canvas("WinCanvas") != nullptr;
+        std::cout << (won ? "won" : "lost") << " after " << GameData::GetGameLogicTime() << " s" << std::endl;
+        click("Continue");
+        EXPECT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+        return won;
+    }
+};
+
+/// The battles played in this process, and how many of them the plain player won.
+struct Tally {
+    int played = 0;
+    int won = 0;
+};
+Tally g_tally;
+
+/// Once every seed has been played in this process, the plain player must have won more than half of them.
+class WinShare : public testing::Environment {
+public:
+    void TearDown() override {
+        std::cout << "the plain player won " << g_tally.won << " of " << g_tally.played << " first standard battles"
+                  << std::endl;
+        if (g_tally.played == PlainPlayerTest::kSeeds) {
+            EXPECT_GT(g_tally.won * 2, g_tally.played);
+        }
+    }
+};
+[[maybe_unused]] testing::Environment* const g_winShare = testing::AddGlobalTestEnvironment(new WinShare);
+
+class FirstStandardBattle : public PlainPlayerTest, public testing::WithParamInterface<int> {};
+
+/// Each seed on a client of its own, from its main screen: the first battle of a player who has seen no other. Some
+/// twenty minutes of drawn battles, so left out of the usual run: --gtest_also_run_disabled_tests plays them.
+TEST_P(FirstStandardBattle, DISABLED_IsPlayedToItsEnd) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    seedNextBattle(GetParam());
+    click("Standard");
+    awaitBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::cout << "seed " << GetParam() << ": ";
+    const bool won = playToTheEnd();
+    ASSERT_FALSE(HasFatalFailure());
+    ++g_tally.played;
+    g_tally.won += won ? 1 : 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstStandardBattle, testing::Range(1, PlainPlayerTest::kSeeds + 1));
+
+} // namespace
+} // namespace kelvarra::test
