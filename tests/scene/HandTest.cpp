@@ -196,6 +196,31 @@ TEST_F(HandTest, TheStickSteersOnlyAHeroThatCanMove) {
     EXPECT_EQ(local().JoystickPosition(), glm::vec2());
 }
 
+/// A stick move waits for the next send tick, which comes within a logic frame; its command moves the hero in the
+/// logic frame after, seen in the rendered frame that runs it. Each phase of the rendered frames against the logic
+/// frames is tried.
+TEST_F(HandTest, AStickMoveReachesTheHeroWithinALogicFrameAndARenderedFrameOfTheNextSendTick) {
+    const int renderedPerLogic = static_cast<int>(std::lround(GameData::g_fixFrameLen.toFloat() * 60));
+    std::vector<int> delays;
+    for (int phase = 0; phase < renderedPerLogic; ++phase) {
+        runScene(1 + phase);
+        const FixVector3 before = local().m_hero->m_fixv3LogicPosition;
+        local().OnJoystickChanged({phase % 2 == 0 ? 1.0F : -1.0F, 0});
+        int rendered = 0;
+        while (local().m_hero->m_fixv3LogicPosition == before && rendered < 10 * renderedPerLogic) {
+            runScene(1);
+            ++rendered;
+        }
+        delays.push_back(rendered);
+        local().OnJoystickChanged({0, 0});
+        runScene(3 * renderedPerLogic);
+    }
+    for (const int delay : delays) {
+        EXPECT_GE(delay, 1);
+        EXPECT_LE(delay, 2 * renderedPerLogic + 1);
+    }
+}
+
 } // namespace
 } // namespace kelvarra::test
 

@@ -1,5 +1,6 @@
-// Whole check battles with every view, as the client runs them frame by frame, on a device that draws nothing: the
-// simulation, the views and the building of the draw list are timed, rasterising is not.
+// Whole check battles with every view, as the client runs them frame by frame: on a device that draws nothing, so
+// that the simulation, the views and the building of the draw list are timed and rasterising is not; and on the
+// client's own device in an offscreen window, so that the whole frame is.
 
 #include "battle/GameData.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
 #include "net/NetPacket.pb.h"
+#include "platform/sdl/SdlGraphics.h"
+#include "platform/sdl/Window.h"
 #include "support/NullGraphics.h"
 #include "view/ViewedBattle.h"
 
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <numeric>
@@ -26,7 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// The battle scene's two cameras: the main one over the middle of the map, and the minimap's over all of it.
-void addCameras(engine::Engine& engine, const std::shared_ptr<test::NullGraphics>& graphics) {
+void addCameras(engine::Engine& engine, const std::shared_ptr<engine::GraphicsDevice>& graphics) {
     engine.provide<engine::GraphicsDevice>(graphics);
     engine::Object& main = engine::Object::create("Main Camera");
     main.setTag("MainCamera");
@@ -80,6 +84,15 @@ double average(const std::vector<double>& times) {
     return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
 }
 
+double median(std::vector<double> times) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
 double percentile99(std::vector<double> times) {
     if (times.empty()) {
         return 0;
@@ -89,24 +102,68 @@ double percentile99(std::vector<double> times) {
     return times[rank];
 }
 
-/// The whole battle, one rendered frame of 1/60 s at a time: the driver (a logic frame whenever one is due), then the
-/// engine's frame with the views and the draw list. Reports milliseconds per rendered frame, per rendered frame that
-/// ran a logic frame, and of processor time per rendered frame.
-void viewedBattle(benchmark::State& state, const std::string& name) {
+/// The device that draws nothing: a frame ends when its list is made.
+struct NullScreen {
+    std::shared_ptr<test::NullGraphics> graphics = std::make_shared<test::NullGraphics>();
+
+    void endFrame() const {}
+    std::size_t pieces() const { return graphics->pieces; }
+};
+
+/// The client's device in an offscreen window of `size` pixels. A frame ends when its picture is read back: a software
+/// GL driver draws only when asked to finish, and would otherwise queue frames without limit.
+struct OffscreenWindow {
+    static platform::WindowOptions offscreen(glm::ivec2 size) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return {.size = size, .frameRate = 0};
+    }
+
+    explicit OffscreenWindow(glm::ivec2 size) : window(offscreen(size)), graphics(window.graphics()) {}
+
+    void endFrame() const {
+        graphics->readPixels();
+        graphics->present();
+    }
+    std::size_t pieces() const { return 0; }
+
+    platform::Window window;
+    std::shared_ptr<platform::SdlGraphics> graphics;
+};
+
+/// Which frames of a battle are timed: those from a logic frame on, for so many seconds of the clock.
+struct Stretch {
+    int fromLogicFrame = 0;
+    float seconds = 1e9F;
+};
+
+/// A battle, one rendered frame of 1/60 s at a time: the driver (a logic frame whenever one is due), then the
+/// engine's frame with the views and the draw list, drawn by the device that `Screen` makes. Until the stretch begins
+/// the battle runs a logic frame every rendered frame, untimed. Reports milliseconds per rendered frame, per rendered
+/// frame that ran a logic frame, and of the main thread's processor time per rendered frame.
+template <class Screen, class... Options>
+void timeBattle(benchmark::State& state, const std::string& name, Stretch stretch, Options... options) {
     constexpr float kRenderFrame = 1.0F / 60;
     FrameTimes times;
     std::size_t pieces = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto graphics = std::make_shared<test::NullGraphics>();
-        test::ViewedBattle viewed(name, true, [&graphics](engine::Engine& engine) { addCameras(engine, graphics); });
+        const Screen screen(options...);
+        test::ViewedBattle viewed(name, true,
+                                  [&screen](engine::Engine& engine) { addCameras(engine, screen.graphics); });
         HeadlessBattle& battle = viewed.battle();
+        const float frameLength = GameData::g_fixFrameLen.toFloat();
+        while (!battle.isOver() && GameData::g_uGameLogicFrame < stretch.fromLogicFrame) {
+            battle.logic().updateLogic(frameLength);
+            engine::Engine::current().frame(frameLength);
+            screen.endFrame();
+        }
         double spent = 0;
-        while (!battle.isOver()) {
+        for (float clock = 0; !battle.isOver() && clock < stretch.seconds; clock += kRenderFrame) {
             const int before = GameData::g_uGameLogicFrame;
             const auto start = Clock::now();
             const double startWork = threadMilliseconds();
             battle.logic().updateLogic(kRenderFrame);
             engine::Engine::current().frame(kRenderFrame);
+            screen.endFrame();
             const double took = milliseconds(Clock::now() - start);
             times.processor.push_back(threadMilliseconds() - startWork);
             spent += took;
@@ -115,21 +172,45 @@ void viewedBattle(benchmark::State& state, const std::string& name) {
                 times.logic.push_back(took);
             }
         }
-        pieces = graphics->pieces;
+        pieces = screen.pieces();
         state.SetIterationTime(spent / 1000);
     }
+    state.counters["fps"] = 1000 / average(times.all);
     state.counters["frame_ms"] = average(times.all);
+    state.counters["frame_median_ms"] = median(times.all);
     state.counters["frame_p99_ms"] = percentile99(times.all);
     state.counters["logic_frame_ms"] = average(times.logic);
     state.counters["logic_frame_p99_ms"] = percentile99(times.logic);
     state.counters["frame_cpu_ms"] = average(times.processor);
     state.counters["frame_cpu_p99_ms"] = percentile99(times.processor);
     state.counters["peak_resident_MB"] = residentMegabytes("VmHWM");
-    state.counters["last_pieces"] = static_cast<double>(pieces);
+    if (pieces > 0) {
+        state.counters["last_pieces"] = static_cast<double>(pieces);
+    }
+}
+
+void viewedBattle(benchmark::State& state, const std::string& name) {
+    timeBattle<NullScreen>(state, name, Stretch{});
+}
+void viewedBattleOnScreen(benchmark::State& state, const std::string& name, Stretch stretch, glm::ivec2 size) {
+    timeBattle<OffscreenWindow>(state, name, stretch, size);
 }
 
 BENCHMARK_CAPTURE(viewedBattle, crowd, "a-crowd")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(viewedBattle, team, "a-team")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+// On the client's device: half a minute of each battle where it is crowded.
+BENCHMARK_CAPTURE(viewedBattleOnScreen, crowd_720p, "a-crowd", Stretch{600, 30}, glm::ivec2(1280, 720))
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(viewedBattleOnScreen, team_720p, "a-team", Stretch{1800, 30}, glm::ivec2(1280, 720))
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(viewedBattleOnScreen, team_1080p, "a-team", Stretch{1800, 30}, glm::ivec2(1920, 1080))
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 /// Serves a recorded battle as a live battle server would to a client that joins at `joinedAt`: every frame up to
 /// there at once, then one more each frame length of real time.

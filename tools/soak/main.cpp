@@ -1,40 +1,74 @@
+#include "app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInputDevice.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/world/Object.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/java/DesktopJavaBridge.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGraphics.h"
 #include "platform/sdl/Window.h"
 #include "soak/ShownBattles.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: kelvarra-soak [--battles N] [--assets FOLDER]
+constexpr const char* kUsage = R"(usage: kelvarra-soak [--battles N] [--seconds S] [--application PATH]
 
-Plays default battles between computer players one after another in one process, each with every view drawn into an
-offscreen window, and prints the resident size after each. Fails when anything logs an error, a battle does not end,
-or the resident size after the last battle is more than a tenth above that after the first battle of the same mode
-from the third on.
+Plays the client as a person would, from its main screen with the default scripts, drawn into an offscreen window:
+each battle from its card on the main screen through the load screen and the battle to its result and back, the modes
+in turn. A duel is surrendered after S seconds of battle; a team battle, which has no surrender, is fought to its end
+by the computer players. Prints the resident size on the main screen after each battle. Fails when anything logs an
+error, a screen does not come, or the resident size after the last battle is more than a tenth above that after the
+first battle of the same mode from the third on.
 
-  --battles N      how many (default 30), the modes in turn
-  --assets FOLDER  the packed content (default build/kelvarra!assets)
+  --battles N         how many (default 30)
+  --seconds S         of each duel before it is given up (default 60)
+  --application PATH  the installed client, beside which its packed content lies (default build/kelvarra)
 )";
 
 constexpr double kAllowedGrowth = 0.10;
+/// The main loop's frame of the clock: the battle's logic frame, so that no frame runs two steps of the battle.
+constexpr float kFrame = 1.0F / 15;
+constexpr glm::ivec2 kSize{1280, 720};
 
-/// Counts the errors, and prints every line as the log would.
+/// What the main screen offers, by the label of its card; a team battle is fought to its end.
+struct Mode {
+    const char* card;
+    bool duel;
+};
+constexpr Mode kModes[] = {{"Standard", true}, {"Speed", true},        {"Tower defence", true},
+                           {"Pick", true},     {"Face to face", true}, {"Team battle", false}};
+
+/// The desktop's Java side answers the platform's init with the channel "None", which the SDK manager logs as an
+/// error on every start.
+constexpr std::string_view kDesktopSdkLine = "OnSDKInit: None";
+
+/// Counts the errors but the desktop's own, and prints every line as the log would.
 class ErrorCount {
 public:
     ErrorCount()
         : m_previous(kelvarra::engine::log::redirect([this](kelvarra::engine::log::Level level, std::string_view line) {
               const std::scoped_lock lock(m_mutex);
-              m_errors += level == kelvarra::engine::log::Level::Error ? 1 : 0;
+              m_errors += level == kelvarra::engine::log::Level::Error && line != kDesktopSdkLine ? 1 : 0;
               if (level != kelvarra::engine::log::Level::Info) {
                   std::fprintf(stderr, "%s: %.*s\n", level == kelvarra::engine::log::Level::Error ? "error" : "warning",
                                static_cast<int>(line.size()), line.data());
@@ -56,7 +90,7 @@ private:
 /// Passes everything to the window's device and keeps count of the textures that live and their pixels.
 class TextureTally final : public kelvarra::engine::GraphicsDevice {
 public:
-    explicit TextureTally(std::shared_ptr<kelvarra::engine::GraphicsDevice> device) : m_device(std::move(device)) {}
+    void wrap(std::shared_ptr<kelvarra::engine::GraphicsDevice> device) { m_device = std::move(device); }
 
     std::size_t textures() const { return m_pixels.size(); }
     long megabytes() const { return m_bytes >> 20; }
@@ -107,34 +141,146 @@ struct DataFolder {
     std::string path = std::filesystem::temp_directory_path() / "kelvarra-soak-XXXXXX";
 };
 
-int soak(const std::string& assets, int battles) {
+/// The client as its main assembles it, and a pointer that finds what is on the screen by its texts.
+class Client {
+public:
+    Client(const std::string& application, const std::string& data, std::shared_ptr<TextureTally> tally)
+        : m_window({.size = kSize, .frameRate = 0}),
+          m_engine({.applicationPath = application, .persistentFolder = data}),
+          m_tally(std::move(tally)) {
+        m_tally->wrap(m_window.graphics());
+        m_engine.provide<kelvarra::engine::GraphicsDevice>(m_tally);
+        m_engine.provide<kelvarra::engine::InputDevice>(m_input);
+        m_engine.provide<kelvarra::engine::FontDevice>(std::make_shared<kelvarra::platform::SdlFonts>());
+        m_engine.provide<kelvarra::engine::JavaBridge>(std::make_shared<kelvarra::platform::DesktopJavaBridge>());
+        m_engine.provide<kelvarra::engine::HttpClient>(std::make_shared<kelvarra::platform::CurlHttpClient>());
+        m_engine.provide<kelvarra::engine::AudioDevice>(std::make_shared<kelvarra::platform::SdlAudio>());
+        kelvarra::startApplication(m_engine);
+    }
+
+    /// A frame of the clock, read back before it is shown: a software GL driver draws only when asked to finish, and
+    /// unpaced it would queue frames without limit, which would count as ours.
+    void frame() {
+        m_engine.frame(kFrame);
+        m_window.graphics()->readPixels();
+        m_window.graphics()->present();
+    }
+    /// Frames until `done` holds, for at most `seconds` of the clock; whether it came to hold.
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (float spent = 0; spent < seconds && !done(); spent += kFrame) {
+            frame();
+        }
+        return done();
+    }
+    void run(float seconds) {
+        runUntil([] { return false; }, seconds);
+    }
+
+    static kelvarra::engine::Object* canvas(std::string_view name) {
+        for (kelvarra::engine::UiCanvas* const shown :
+             kelvarra::engine::service<kelvarra::engine::UiSystem>().screenCanvases()) {
+            if (shown->object().name() == name) {
+                return &shown->object();
+            }
+        }
+        return nullptr;
+    }
+    static bool onMainScreen() {
+        const kelvarra::engine::Object* const found = canvas("Canvas");
+        return found != nullptr && found->sceneName() == "mainScene";
+    }
+    /// The shown button whose label reads `text`, or null.
+    static kelvarra::engine::Object* button(std::string_view text) {
+        for (kelvarra::engine::UiCanvas* const shown :
+             kelvarra::engine::service<kelvarra::engine::UiSystem>().screenCanvases()) {
+            for (kelvarra::engine::UiText* const label :
+                 shown->object().getComponentsInChildren<kelvarra::engine::UiText>()) {
+                if (label->text == text) {
+                    if (auto* const pressed = label->object().getComponentInParents<kelvarra::engine::UiButton>()) {
+                        return &pressed->object();
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    /// Waits for the button labelled `text`, then presses and releases on its middle; whether there was one.
+    bool click(std::string_view text, float seconds = 10) {
+        if (!runUntil([&] { return button(text) != nullptr; }, seconds)) {
+            return false;
+        }
+        const kelvarra::engine::Object& element = *button(text);
+        const kelvarra::engine::UiCanvas* const owner = kelvarra::engine::UiCanvas::of(element);
+        const float scale = owner != nullptr ? owner->scaleFactor(glm::vec2(kSize)) : 1;
+        const glm::vec2 at = element.component<kelvarra::engine::UiRect>().placement().at({0.5F, 0.5F}) * scale;
+        m_input->down(0, at);
+        frame();
+        m_input->up(0, at);
+        frame();
+        return true;
+    }
+
+private:
+    kelvarra::platform::Window m_window;
+    kelvarra::engine::Engine m_engine;
+    std::shared_ptr<TextureTally> m_tally;
+    std::shared_ptr<kelvarra::engine::ScriptedInputDevice> m_input =
+        std::make_shared<kelvarra::engine::ScriptedInputDevice>();
+};
+
+/// Plays one battle from the main screen back to it; what went wrong, or nothing.
+std::string playBattle(Client& client, const Mode& mode, float duelSeconds) {
+    if (!client.click(mode.card)) {
+        return std::string("the main screen shows no card ") + mode.card;
+    }
+    // A team battle shows no button of its own until its result.
+    const char* const underWay = mode.duel ? "Surrender" : "Continue";
+    if (!client.runUntil([&] { return Client::button(underWay) != nullptr || Client::button("Got it") != nullptr; },
+                         mode.duel ? 60 : 20 * 60)) {
+        return "the battle does not get under way";
+    }
+    // The help that the first battle of a kind shows goes with its button.
+    client.run(1);
+    client.click("Got it", 0);
+    if (mode.duel) {
+        client.run(duelSeconds);
+        if (!client.click("Surrender") || !client.click("OK") || !client.click("Continue", 20)) {
+            return "the battle cannot be given up";
+        }
+    } else if (!client.click("Continue", 20 * 60)) {
+        return "the team battle does not end";
+    }
+    return client.runUntil(Client::onMainScreen, 30) ? "" : "the main screen does not come back";
+}
+
+int soak(const std::string& application, int battles, float duelSeconds) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const kelvarra::platform::Window window({.frameRate = 0});
-    const kelvarra::DefaultContent content(assets);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const DataFolder data;
-    const std::string suffix = "!assets";
-    const std::string application =
-        assets.ends_with(suffix) ? assets.substr(0, assets.size() - suffix.size()) : assets + "/kelvarra";
-    const auto tally = std::make_shared<TextureTally>(window.graphics());
-    const kelvarra::ShowingSetup setup{tally, std::make_shared<kelvarra::platform::SdlFonts>(), application, data.path};
     ErrorCount log;
-    std::printf("resident with the window open %ld kB\n", kelvarra::residentKilobytes());
+    const auto tally = std::make_shared<TextureTally>();
+    Client client(application, data.path, tally);
+    if (!client.runUntil(Client::onMainScreen, 60)) {
+        std::fputs("kelvarra-soak: the main screen does not come\n", stderr);
+        return 1;
+    }
+    std::printf("resident on the main screen at first %ld kB\n", kelvarra::residentKilobytes());
     std::vector<long> resident;
     std::vector<std::string> modes;
-    bool allEnded = true;
-    kelvarra::playShownBattles(
-        content, setup, battles, kelvarra::kLongestBattle, [&](const kelvarra::ShownBattle& shown) {
-            resident.push_back(shown.residentKilobytes);
-            modes.push_back(shown.mode);
-            allEnded = allEnded && shown.ended;
-            std::printf(
-                "%2d %-9s seed %2u  %5d frames%s  resident %ld kB, textures at most %ld MB, left %zu (%ld MB)\n",
-                static_cast<int>(resident.size()), shown.mode.c_str(), static_cast<unsigned>(shown.seed), shown.frames,
-                shown.ended ? "" : " (did not end)", shown.residentKilobytes, tally->peakMegabytes(), tally->textures(),
-                tally->megabytes());
-            std::fflush(stdout);
-        });
-    bool failed = log.errors() > 0 || !allEnded;
+    std::string failure;
+    for (int i = 0; i < battles && failure.empty(); ++i) {
+        const Mode& mode = kModes[static_cast<std::size_t>(i) % std::size(kModes)];
+        failure = playBattle(client, mode, duelSeconds);
+        // A moment on the main screen, as a person takes to choose the next battle.
+        client.run(1);
+        resident.push_back(kelvarra::residentKilobytes());
+        modes.emplace_back(mode.card);
+        std::printf("%2d %-13s resident on the main screen %ld kB, textures at most %ld MB, left %zu (%ld MB)%s%s\n",
+                    i + 1, mode.card, resident.back(), tally->peakMegabytes(), tally->textures(), tally->megabytes(),
+                    failure.empty() ? "" : ": ", failure.c_str());
+        std::fflush(stdout);
+    }
+    bool failed = log.errors() > 0 || !failure.empty();
     if (resident.size() >= 3) {
         // Modes differ in their size by more than a tenth, so the last is held against the first battle of its own
         // mode from the third on: the third itself when the modes allow.
@@ -157,9 +303,12 @@ int soak(const std::string& assets, int battles) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the client does: large passing buffers are mapped alone, so that they go back at once.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     int battles = 30;
-    std::string assets = "build/kelvarra!assets";
+    float seconds = 60;
+    std::string application = "build/kelvarra";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--help") {
             std::fputs(kUsage, stdout);
@@ -167,15 +316,17 @@ int main(int argc, char** argv) {
         }
         if (arguments[i] == "--battles" && i + 1 < arguments.size()) {
             battles = std::stoi(arguments[++i]);
-        } else if (arguments[i] == "--assets" && i + 1 < arguments.size()) {
-            assets = arguments[++i];
+        } else if (arguments[i] == "--seconds" && i + 1 < arguments.size()) {
+            seconds = std::stof(arguments[++i]);
+        } else if (arguments[i] == "--application" && i + 1 < arguments.size()) {
+            application = arguments[++i];
         } else {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
     try {
-        return soak(assets, battles);
+        return soak(std::filesystem::absolute(application).string(), battles, seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kelvarra-soak: %s\n", error.what());
         return 1;

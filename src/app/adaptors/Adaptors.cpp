@@ -14,11 +14,11 @@ std::vector<const engine::Type*> typesOf() {
     return {&engine::typeOf<Types>()...};
 }
 
-/// Makes the host object of class `Host` for a new script object.
+/// Makes the host object of class `Host` for a new script object, which will own it.
 template <class Host>
-Value bindNew(ScriptDomain& domain, ScriptObject instance) {
+Value bindNew(ScriptDomain& domain, const ScriptObject& instance) {
     auto host = std::make_shared<Host>();
-    host->bind(domain, std::move(instance));
+    host->bind(domain, domain.weakReference(instance));
     return engine::toValue(host);
 }
 

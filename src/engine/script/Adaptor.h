@@ -12,7 +12,8 @@ public:
 
     /// The host types that the script classes it serves derive from or implement.
     virtual std::vector<const Type*> baseTypes() const = 0;
-    /// Makes the host object that stands for `instance`, bound to both.
+    /// Makes the host object that stands for `instance`, bound to both. The script object comes to own what the
+    /// result owns, so the host object refers to it weakly (`ScriptDomain::weakReference`).
     virtual Value create(ScriptDomain& domain, ScriptObject instance) = 0;
 };
 

@@ -11,15 +11,35 @@ constexpr const char* kInstanceMeta = "kelvarra.Instance";
 constexpr const char* kTypeMeta = "kelvarra.Type";
 constexpr const char* kFunctionMeta = "kelvarra.Function";
 constexpr const char* kCoreKey = "kelvarra.core";
+/// The registry's table of weak references, whose values do not stay alive for being in it.
+constexpr const char* kWeakKey = "kelvarra.weak";
 
 std::atomic<std::uint64_t> g_nextSerial = 1;
 
-/// The Lua threads that other threads run on, one per domain that they have entered.
+/// The Lua thread that another native thread runs on in one domain.
 struct ThreadState {
     std::uint64_t serial;
     lua_State* lua;
+    int reference;
+    std::weak_ptr<DomainCore> core;
 };
-thread_local std::vector<ThreadState> t_threadStates;
+
+/// The Lua threads of the calling native thread, one per domain that it has entered; they are let go when it ends.
+struct ThreadStates {
+    std::vector<ThreadState> states;
+
+    ThreadStates() = default;
+    ThreadStates(const ThreadStates&) = delete;
+    ThreadStates& operator=(const ThreadStates&) = delete;
+    ~ThreadStates() {
+        for (const ThreadState& state : states) {
+            if (const std::shared_ptr<DomainCore> core = state.core.lock()) {
+                core->retireThread(state.reference);
+            }
+        }
+    }
+};
+thread_local ThreadStates t_threadStates;
 
 Value readArgument(lua_State* lua, DomainCore& core, int index) {
     return core.read(lua, index);
@@ -257,21 +277,40 @@ DomainCore::DomainCore(ScriptDomain& owner) : domain(&owner), serial(g_nextSeria
     lua_pushcfunction(main, functionGc);
     lua_setfield(main, -2, "__gc");
     lua_pop(main, 3);
+
+    lua_newtable(main);
+    lua_createtable(main, 0, 1);
+    lua_pushstring(main, "v");
+    lua_setfield(main, -2, "__mode");
+    lua_setmetatable(main, -2);
+    lua_setfield(main, LUA_REGISTRYINDEX, kWeakKey);
 }
 
 lua_State* DomainCore::state() {
+    {
+        const std::scoped_lock lock(m_retiredLock);
+        for (const int reference : m_retiredThreads) {
+            luaL_unref(main, LUA_REGISTRYINDEX, reference);
+        }
+        m_retiredThreads.clear();
+    }
     if (std::this_thread::get_id() == mainThread) {
         return main;
     }
-    for (const ThreadState& known : t_threadStates) {
+    for (const ThreadState& known : t_threadStates.states) {
         if (known.serial == serial) {
             return known.lua;
         }
     }
     lua_State* const thread = lua_newthread(main);
-    luaL_ref(main, LUA_REGISTRYINDEX);
-    t_threadStates.push_back({serial, thread});
+    const int reference = luaL_ref(main, LUA_REGISTRYINDEX);
+    t_threadStates.states.push_back({serial, thread, reference, weak_from_this()});
     return thread;
+}
+
+void DomainCore::retireThread(int reference) {
+    const std::scoped_lock lock(m_retiredLock);
+    m_retiredThreads.push_back(reference);
 }
 
 void DomainCore::push(lua_State* lua, const Value& value) {
@@ -292,7 +331,7 @@ void DomainCore::push(lua_State* lua, const Value& value) {
                 static_cast<const Type*>(instance->address);
             luaL_setmetatable(lua, kTypeMeta);
         } else if (ScriptObject bound = domain->boundScriptObject(*instance)) {
-            pushReference(lua, bound->reference());
+            pushHeld(lua, *bound);
         } else {
             pushRawInstance(lua, *instance);
         }
@@ -313,7 +352,7 @@ void DomainCore::push(lua_State* lua, const Value& value) {
         luaL_setmetatable(lua, kFunctionMeta);
         lua_pushcclosure(lua, callUpvalue<Value::Function>, 1);
     } else if (const auto* own = dynamic_cast<const ScriptValue*>(value.foreign()); own && own->core().get() == this) {
-        pushReference(lua, own->reference());
+        pushHeld(lua, *own);
     } else {
         push(lua, value.expanded());
     }
@@ -391,6 +430,38 @@ ScriptObject DomainCore::hold(lua_State* lua, int index, ScriptValue::Kind kind,
     lua_pushvalue(lua, index);
     const int reference = luaL_ref(lua, LUA_REGISTRYINDEX);
     return std::make_shared<ScriptValue>(domain->sharedCore(), reference, kind, type);
+}
+
+ScriptObject DomainCore::holdWeakly(lua_State* lua, int index, ScriptValue::Kind kind, const ScriptType* type) {
+    index = lua_absindex(lua, index);
+    // Numbered here rather than by the registry's free list, which a collected entry would leave a hole in.
+    const int reference = m_nextWeak++;
+    lua_getfield(lua, LUA_REGISTRYINDEX, kWeakKey);
+    lua_pushvalue(lua, index);
+    lua_rawseti(lua, -2, reference);
+    lua_pop(lua, 1);
+    return std::make_shared<ScriptValue>(domain->sharedCore(), reference, kind, type, true);
+}
+
+void DomainCore::pushHeld(lua_State* lua, const ScriptValue& held) const {
+    if (!held.weak()) {
+        pushReference(lua, held.reference());
+        return;
+    }
+    lua_getfield(lua, LUA_REGISTRYINDEX, kWeakKey);
+    lua_rawgeti(lua, -1, held.reference());
+    lua_remove(lua, -2);
+}
+
+void DomainCore::release(const ScriptValue& held) const {
+    if (!held.weak()) {
+        luaL_unref(main, LUA_REGISTRYINDEX, held.reference());
+        return;
+    }
+    lua_getfield(main, LUA_REGISTRYINDEX, kWeakKey);
+    lua_pushnil(main);
+    lua_rawseti(main, -2, held.reference());
+    lua_pop(main, 1);
 }
 
 Value DomainCore::protectedCall(lua_State* lua, int count) {

@@ -8,12 +8,13 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include <mutex>
 #include <thread>
 
 namespace kelvarra::engine::script {
 
 /// What outlives the domain for as long as any script value refers to it.
-class DomainCore {
+class DomainCore : public std::enable_shared_from_this<DomainCore> {
 public:
     explicit DomainCore(ScriptDomain& domain);
 
@@ -24,14 +25,22 @@ public:
     std::thread::id mainThread = std::this_thread::get_id();
     std::uint64_t serial;
 
-    /// The Lua thread of the calling thread; the lock must be held.
+    /// The Lua thread of the calling thread, which is let go when that thread ends; the lock must be held.
     lua_State* state();
+    /// From a native thread that ends, under no lock: its Lua thread is let go at the next entry.
+    void retireThread(int reference);
 
     /// Pushes `value`; Lua errors are raised on `lua`.
     void push(lua_State* lua, const Value& value);
     Value read(lua_State* lua, int index);
     /// A reference to the value at `index`, which stays on the stack.
     ScriptObject hold(lua_State* lua, int index, ScriptValue::Kind kind, const ScriptType* type = nullptr);
+    /// The same, without keeping the value alive.
+    ScriptObject holdWeakly(lua_State* lua, int index, ScriptValue::Kind kind, const ScriptType* type);
+    /// Pushes what `held` refers to; nil when it is weak and its value has been collected.
+    void pushHeld(lua_State* lua, const ScriptValue& held) const;
+    /// Lets go of `held`'s reference; the lock must be held.
+    void release(const ScriptValue& held) const;
     /// A host object as itself, never as the script object it may stand for.
     void pushRawInstance(lua_State* lua, const Instance& instance);
     void installGlobalLookup(lua_State* lua);
@@ -42,6 +51,11 @@ public:
 
     /// The class of the table at `index`, when it is a class; or of the object, when it is an object.
     const ScriptType* classOfTable(lua_State* lua, int index, bool& isClass) const;
+
+private:
+    std::mutex m_retiredLock;
+    std::vector<int> m_retiredThreads;
+    int m_nextWeak = 1;
 };
 
 /// The core of the domain that `lua` belongs to.

@@ -128,7 +128,7 @@ void ScriptDomain::attachHost(const ScriptObject& object, const Value& host) {
     const std::scoped_lock lock(m_core->mutex);
     lua_State* const lua = m_core->state();
     const StackGuard guard(lua);
-    m_core->pushReference(lua, object->reference());
+    m_core->pushHeld(lua, *object);
     m_core->pushRawInstance(lua, *host.instance());
     lua_setfield(lua, -2, "__host");
 }
@@ -152,7 +152,7 @@ Value ScriptDomain::create(const ScriptType& type, Arguments arguments) {
         if (lua_getfield(lua, -1, "ctor") == LUA_TFUNCTION) {
             const int count = parameterCountOfTop(lua);
             if (count < 0 || count == static_cast<int>(arguments.size()) + 1) {
-                m_core->pushReference(lua, object->reference());
+                m_core->pushHeld(lua, *object);
                 for (const Value& argument : arguments) {
                     m_core->push(lua, argument);
                 }
@@ -160,7 +160,15 @@ Value ScriptDomain::create(const ScriptType& type, Arguments arguments) {
             }
         }
     }
-    return host.isNil() ? valueOf(object) : host;
+    return host.isNil() ? valueOf(object) : Value(keptBy(object, *host.instance()));
+}
+
+ScriptObject ScriptDomain::weakReference(const ScriptObject& object) {
+    const std::scoped_lock lock(m_core->mutex);
+    lua_State* const lua = m_core->state();
+    const StackGuard guard(lua);
+    m_core->pushHeld(lua, *object);
+    return m_core->holdWeakly(lua, -1, object->kind(), object->type());
 }
 
 std::optional<ScriptMethod> ScriptDomain::findMethod(const ScriptType& type, std::string_view name,
@@ -212,7 +220,7 @@ Value ScriptDomain::invoke(const std::optional<ScriptMethod>& method, const Valu
     const std::scoped_lock lock(m_core->mutex);
     lua_State* const lua = m_core->state();
     const StackGuard guard(lua);
-    m_core->pushReference(lua, method->function->reference());
+    m_core->pushHeld(lua, *method->function);
     m_core->push(lua, receiver);
     for (const Value& argument : arguments) {
         m_core->push(lua, argument);

@@ -92,15 +92,19 @@ public:
     std::size_t typeCount() const;
 
     /// Makes an object of the class and runs its constructor `ctor` of as many parameters as `arguments`, if it has
-    /// one; otherwise no constructor runs. Returns the host object that stands for it, or the script object itself
-    /// when its class has no host type. Throws std::out_of_range for an unknown name.
+    /// one; otherwise no constructor runs. Returns the host object that stands for it, holding the script object
+    /// too, or the script object itself when its class has no host type. Throws std::out_of_range for an unknown
+    /// name.
     Value create(std::string_view fullName, Arguments arguments = {});
     Value create(const ScriptType& type, Arguments arguments = {});
     /// An object whose constructor does not run, and no host object for it.
     ScriptObject createBare(const ScriptType& type);
 
-    /// Makes `host` the host object of `object`, which then stands for it where host code wants one.
+    /// Makes `host` the host object of `object`, which then stands for it where host code wants one. The object keeps
+    /// what `host` owns alive.
     void attachHost(const ScriptObject& object, const Value& host);
+    /// Refers to `object` without keeping it alive, as a host object that it owns does.
+    ScriptObject weakReference(const ScriptObject& object);
 
     /// Searches the class, then its script bases. Null when none has it.
     std::optional<ScriptMethod> findMethod(const ScriptType& type, std::string_view name, int parameterCount) const;

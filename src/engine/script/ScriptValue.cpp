@@ -4,13 +4,13 @@
 
 namespace kelvarra::engine::script {
 
-ScriptValue::ScriptValue(std::shared_ptr<DomainCore> core, int reference, Kind kind, const ScriptType* type)
-    : m_core(std::move(core)), m_reference(reference), m_kind(kind), m_type(type) {}
+ScriptValue::ScriptValue(std::shared_ptr<DomainCore> core, int reference, Kind kind, const ScriptType* type, bool weak)
+    : m_core(std::move(core)), m_reference(reference), m_kind(kind), m_type(type), m_weak(weak) {}
 
 ScriptValue::~ScriptValue() {
     const std::scoped_lock lock(m_core->mutex);
     if (!m_core->closing) {
-        luaL_unref(m_core->main, LUA_REGISTRYINDEX, m_reference);
+        m_core->release(*this);
     }
 }
 
@@ -21,7 +21,7 @@ Value ScriptValue::expand() const {
     }
     lua_State* const lua = m_core->state();
     const int top = lua_gettop(lua);
-    m_core->pushReference(lua, m_reference);
+    m_core->pushHeld(lua, *this);
     Value result;
     switch (m_kind) {
     case Kind::Function: {
@@ -33,7 +33,7 @@ Value ScriptValue::expand() const {
     case Kind::Object:
         lua_pushstring(lua, "__host");
         if (lua_rawget(lua, -2) == LUA_TUSERDATA) {
-            result = m_core->read(lua, -1);
+            result = keptWithHost(lua);
             break;
         }
         lua_pop(lua, 1);
@@ -64,6 +64,25 @@ Value ScriptValue::expand() const {
     }
     lua_settop(lua, top);
     return result;
+}
+
+Value ScriptValue::keptWithHost(lua_State* lua) const {
+    Value host = m_core->read(lua, -1);
+    ScriptObject self = m_weak ? m_core->hold(lua, -2, m_kind, m_type) : shared_from_this();
+    return Value(keptBy(std::move(self), *host.instance()));
+}
+
+Instance keptBy(ScriptObject object, Instance host) {
+    if (!host.owner) {
+        return host;
+    }
+    struct Pair {
+        ScriptObject object;
+        std::shared_ptr<void> host;
+    };
+    void* const shown = host.owner.get();
+    host.owner = std::shared_ptr<void>(std::make_shared<Pair>(std::move(object), std::move(host.owner)), shown);
+    return host;
 }
 
 } // namespace kelvarra::engine::script

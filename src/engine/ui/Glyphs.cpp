@@ -37,9 +37,10 @@ Image whiteWithAlpha(const std::vector<std::uint8_t>& alpha, int side) {
 } // namespace
 
 struct Glyphs::Page {
-    explicit Page(int pageSide) : side(pageSide) {}
+    Page(int pageSide, std::uint32_t ofSize) : side(pageSide), sizeIndex(ofSize) {}
 
     int side;
+    std::uint32_t sizeIndex;
     /// Coverage only: a glyph's shape is its alpha, and its colour comes from the vertices.
     std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side);
     TextureId texture = 0;
@@ -54,7 +55,7 @@ Glyphs::Glyphs(Engine& engine) : m_engine(engine) {}
 Glyphs::~Glyphs() {
     if (GraphicsDevice* const device = m_engine.findService<GraphicsDevice>()) {
         for (const auto& page : m_pages) {
-            if (page->texture != 0) {
+            if (page != nullptr && page->texture != 0) {
                 device->destroyTexture(page->texture);
             }
         }
@@ -94,6 +95,7 @@ FontMetrics Glyphs::metrics(int pixelSize) {
 
 const AtlasGlyph& Glyphs::glyph(char32_t character, int pixelSize, bool bold) {
     const Key key = keyOf(character, pixelSize, bold);
+    m_lastUsed[sizeKey(pixelSize, bold)] = m_engine.time().frame();
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) {
         return found->second;
     }
@@ -137,9 +139,9 @@ AtlasGlyph Glyphs::place(const Glyph& glyph, int pixelSize, bool bold) {
         // The first page of a size is small; once it is full, the next are as large as pages go.
         const int side =
             page == nullptr ? std::max(firstPageSide(pixelSize), std::max(width, height) + 2 * kGap) : kPageSize;
-        m_pages.push_back(std::make_unique<Page>(std::min(side, kPageSize)));
-        page = m_pages.back().get();
-        m_openPage[sizeIndex] = static_cast<std::uint32_t>(m_pages.size() - 1);
+        const std::uint32_t added = addPage(std::min(side, kPageSize), sizeIndex);
+        page = m_pages[added].get();
+        m_openPage[sizeIndex] = added;
     }
     for (int row = 0; row < height; ++row) {
         const std::size_t from = static_cast<std::size_t>(row) * glyph.image.width * 4;
@@ -159,13 +161,68 @@ AtlasGlyph Glyphs::place(const Glyph& glyph, int pixelSize, bool bold) {
     return placed;
 }
 
+std::uint32_t Glyphs::addPage(int side, std::uint32_t sizeIndex) {
+    const std::int64_t pixels = std::int64_t{side} * side;
+    if (m_pagePixels + pixels > kPixelBudget) {
+        dropUnusedSizes(kPixelBudget - pixels);
+    }
+    m_pagePixels += pixels;
+    auto page = std::make_unique<Page>(side, sizeIndex);
+    const auto free = std::ranges::find(m_pages, std::unique_ptr<Page>());
+    if (free != m_pages.end()) {
+        *free = std::move(page);
+        return static_cast<std::uint32_t>(free - m_pages.begin());
+    }
+    m_pages.push_back(std::move(page));
+    return static_cast<std::uint32_t>(m_pages.size() - 1);
+}
+
+void Glyphs::dropUnusedSizes(std::int64_t room) {
+    const std::int64_t now = m_engine.time().frame();
+    std::vector<std::pair<std::int64_t, std::uint32_t>> unused;
+    for (const auto& [sizeIndex, frame] : m_lastUsed) {
+        if (frame < now && m_openPage.contains(sizeIndex)) {
+            unused.emplace_back(frame, sizeIndex);
+        }
+    }
+    std::ranges::sort(unused);
+    for (const auto& [frame, sizeIndex] : unused) {
+        if (m_pagePixels <= room) {
+            break;
+        }
+        dropSize(sizeIndex);
+    }
+}
+
+void Glyphs::dropSize(std::uint32_t sizeIndex) {
+    for (auto& page : m_pages) {
+        if (page != nullptr && page->sizeIndex == sizeIndex) {
+            if (page->texture != 0) {
+                m_retired.emplace_back(page->texture, m_engine.time().frame());
+            }
+            m_pagePixels -= std::int64_t{page->side} * page->side;
+            page.reset();
+        }
+    }
+    std::erase_if(m_glyphs, [&](const auto& entry) { return (entry.first & 0xFFFFFFFFU) == sizeIndex; });
+    if ((sizeIndex & 1U) == 0) {
+        // Kerning and metrics do not depend on the weight.
+        std::erase_if(m_kerning, [&](const auto& entry) { return (entry.first & 0x3FFFFFU) == sizeIndex; });
+        m_metrics.erase(sizeIndex);
+    }
+    m_openPage.erase(sizeIndex);
+    m_lastUsed.erase(sizeIndex);
+    ++m_generation;
+}
+
 TextureId Glyphs::texture(std::uint32_t pageIndex) {
     GraphicsDevice* const device = m_engine.findService<GraphicsDevice>();
-    if (device == nullptr || pageIndex >= m_pages.size()) {
+    if (device == nullptr || pageIndex >= m_pages.size() || m_pages[pageIndex] == nullptr) {
         return 0;
     }
     freeRetired();
     Page& page = *m_pages[pageIndex];
+    m_lastUsed[page.sizeIndex] = m_engine.time().frame();
     if (page.dirty) {
         if (page.texture != 0) {
             m_retired.emplace_back(page.texture, m_engine.time().frame());

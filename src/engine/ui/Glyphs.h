@@ -28,11 +28,17 @@ struct AtlasGlyph {
 /// font device once; a page's texture is made again only in a frame that added glyphs to it, so a steady frame makes
 /// no texture. A page's old texture lives until the next frame, since pieces of this frame's list may still use it.
 ///
+/// Text that grows or shrinks passes through many sizes, so the pages are bounded: once they would hold more than
+/// `kPixelBudget`, the sizes that this frame has not used go, the longest unused first, and `generation` counts up.
+/// A layout made in an earlier generation must be made again, since its glyphs may be gone.
+///
 /// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
 class Glyphs {
 public:
     /// The largest side of a page. A size's first page is smaller, about 256 glyphs, since most sizes show few.
     static constexpr int kPageSize = 1024;
+    /// The pixels that pages may hold before unused sizes go: four pages of the largest side.
+    static constexpr std::int64_t kPixelBudget = std::int64_t{4} * kPageSize * kPageSize;
 
     explicit Glyphs(Engine& engine);
     ~Glyphs();
@@ -49,6 +55,10 @@ public:
     TextureId texture(std::uint32_t page);
     /// Textures made so far, for tests of the steady frame.
     int texturesMade() const { return m_texturesMade; }
+    /// Counts up each time glyphs go; a layout of another generation may point at glyphs that are gone.
+    std::uint64_t generation() const { return m_generation; }
+    /// The pixels of all pages.
+    std::int64_t pagePixels() const { return m_pagePixels; }
 
 private:
     struct Page;
@@ -57,15 +67,24 @@ private:
 
     static Key keyOf(char32_t character, int pixelSize, bool bold);
     AtlasGlyph place(const Glyph& glyph, int pixelSize, bool bold);
+    /// A new page of `side` pixels for the size `sizeIndex`, after letting unused sizes go when over budget.
+    std::uint32_t addPage(int side, std::uint32_t sizeIndex);
+    void dropUnusedSizes(std::int64_t room);
+    void dropSize(std::uint32_t sizeIndex);
     void freeRetired();
 
     Engine& m_engine;
+    /// Null where a page has gone; its number is taken by the next new page.
     std::vector<std::unique_ptr<Page>> m_pages;
     /// For each size and weight, the page it fills now.
     std::unordered_map<std::uint32_t, std::uint32_t> m_openPage;
     std::unordered_map<Key, AtlasGlyph> m_glyphs;
     std::unordered_map<std::uint32_t, FontMetrics> m_metrics;
     std::unordered_map<Key, float> m_kerning;
+    /// For each size and weight, the last frame that laid out or drew its glyphs.
+    std::unordered_map<std::uint32_t, std::int64_t> m_lastUsed;
+    std::int64_t m_pagePixels = 0;
+    std::uint64_t m_generation = 0;
     std::vector<std::pair<TextureId, std::int64_t>> m_retired;
     int m_texturesMade = 0;
     bool m_missingLogged = false;

@@ -163,8 +163,10 @@ TextStyle UiText::styleAt(int pixelSize) const {
 
 const TextLayout& UiText::layoutFor(Glyphs& glyphs, int pixelSize, glm::vec2 box) {
     const TextStyle style = styleAt(pixelSize);
-    if (!m_cached || m_cached->text != text || !(m_cached->style == style) || m_cached->box != box) {
+    if (!m_cached || m_cached->text != text || !(m_cached->style == style) || m_cached->box != box ||
+        m_cached->generation != glyphs.generation()) {
         m_cached = Cached{text, style, box, layoutText(glyphs, text, style, box)};
+        m_cached->generation = glyphs.generation();
     }
     return m_cached->layout;
 }

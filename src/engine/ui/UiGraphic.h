@@ -96,6 +96,7 @@ private:
         TextStyle style;
         glm::vec2 box{};
         TextLayout layout;
+        std::uint64_t generation = 0;
     };
     std::optional<Cached> m_cached;
     /// The last preferred size, which size fitters ask for every frame.

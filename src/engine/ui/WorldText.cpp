@@ -25,9 +25,10 @@ void WorldText::draw(RenderContext& context) {
     style.align = align;
     style.verticalAlign = verticalAlign;
     Glyphs& glyphs = Engine::current().service<Glyphs>();
-    if (!m_cached || m_cached->text != text || !(m_cached->style == style)) {
+    if (!m_cached || m_cached->text != text || !(m_cached->style == style) ||
+        m_cached->generation != glyphs.generation()) {
         // A box of no size: the text stands on its anchor as its alignment says.
-        m_cached = Cached{text, style, layoutText(glyphs, text, style, {0, 0})};
+        m_cached = Cached{text, style, layoutText(glyphs, text, style, {0, 0}), glyphs.generation()};
     }
     const glm::vec4 anchor = context.worldToPixels * glm::vec4(transform().position(), 1);
     PixelFrame frame;

@@ -27,6 +27,7 @@ private:
         std::string text;
         TextStyle style;
         TextLayout layout;
+        std::uint64_t generation = 0;
     };
     std::optional<Cached> m_cached;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ScriptBundle.h"
 #include "engine/reflect/Declare.h"
+#include "engine/script/Adaptor.h"
 #include "engine/world/Object.h"
 #include "support/EngineTest.h"
 
@@ -133,6 +134,87 @@ TEST_F(ScriptDomainTest, ASleepingScriptLetsAnotherThreadIn) {
     domain.run("table.insert(log, 'main')");
     sleeper.join();
     EXPECT_EQ(*domain.run("return table.concat(log, ' ')").text(), "asleep main awake");
+}
+
+/// A host class that counts its living objects, and the adaptor that gives script objects one.
+struct Counted {
+    static inline int living = 0;
+    Counted() { ++living; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    virtual ~Counted() { --living; }
+};
+struct CountedHost : Counted, Bound {};
+
+class CountingAdaptor : public Adaptor {
+public:
+    std::vector<const Type*> baseTypes() const override { return {&typeOf<Counted>()}; }
+    Value create(ScriptDomain& domain, ScriptObject instance) override {
+        auto host = std::make_shared<CountedHost>();
+        host->bind(domain, domain.weakReference(instance));
+        return toValue(host);
+    }
+};
+
+class HostLifetimeTest : public test::EngineTest {
+protected:
+    HostLifetimeTest() {
+        declare<Counted>("Counted");
+        declare<CountedHost, Counted>("CountedHost");
+        m_domain.registerAdaptor(std::make_unique<CountingAdaptor>());
+        m_domain.registerHostObjectType(typeOf<CountedHost>(),
+                                        [](void* address) { return static_cast<CountedHost*>(address)->instance; });
+        m_domain.loadModules({{"kept", R"(
+            Kept = class("Kept", Counted)
+            function Kept:ctor(name) self.name = name end
+            function Kept:Name() return self.name end)"}});
+    }
+    ~HostLifetimeTest() override { Counted::living = 0; }
+
+    void collect() { m_domain.run("collectgarbage() collectgarbage()"); }
+    std::string nameOf(const std::shared_ptr<Counted>& host) {
+        return *m_domain.invoke(m_domain.findMethod(m_domain.type("Kept"), "Name", 0), toValue(host)).text();
+    }
+
+    ScriptDomain m_domain;
+};
+
+TEST_F(HostLifetimeTest, AScriptObjectAndItsHostLiveAsLongAsEitherSideHoldsThem) {
+    auto fromHost = fromValue<std::shared_ptr<Counted>>(m_domain.create("Kept", std::array<Value, 1>{"made here"}));
+    m_domain.run("keep = new(Kept, 'made there')");
+    auto fromScript = fromValue<std::shared_ptr<Counted>>(m_domain.run("return keep"));
+    m_domain.run("keep = nil");
+    collect();
+    ASSERT_EQ(Counted::living, 2);
+    EXPECT_EQ(nameOf(fromHost), "made here");
+    EXPECT_EQ(nameOf(fromScript), "made there");
+
+    m_domain.setGlobal("kept", toValue(fromHost));
+    fromHost.reset();
+    fromScript.reset();
+    collect();
+    EXPECT_EQ(Counted::living, 1);
+    EXPECT_EQ(*m_domain.run("return kept:Name()").text(), "made here");
+    m_domain.run("kept = nil");
+    collect();
+    EXPECT_EQ(Counted::living, 0);
+}
+
+TEST_F(HostLifetimeTest, TheLuaThreadOfANativeThreadIsLetGoWhenItEnds) {
+    const auto kilobytes = [&] {
+        collect();
+        return *m_domain.run("return collectgarbage('count')").real();
+    };
+    const auto callFromThreads = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            std::thread([&] { m_domain.run("return 1"); }).join();
+        }
+    };
+    callFromThreads(10);
+    const double before = kilobytes();
+    callFromThreads(300);
+    // A Lua thread that stayed would take a kilobyte or so; each of these would stay.
+    EXPECT_LT(kilobytes() - before, 30.0);
 }
 
 } // namespace

@@ -187,6 +187,42 @@ TEST_F(TextTest, ManyCharactersSpillOntoMorePagesAndEachLandsOnItsOwnPixels) {
     }
 }
 
+TEST_F(TextTest, TextAtEverNewSizesKeepsThePagesBoundedAndWhatIsShownWhole) {
+    auto graphics = std::make_shared<test::FakeGraphics>();
+    m_engine.provide<GraphicsDevice>(graphics);
+    const auto layOut = [&](int pixelSize) {
+        TextStyle style;
+        style.pixelSize = pixelSize;
+        return layoutText(m_glyphs, "AB", style, {1000, 1000});
+    };
+    // The steady text is laid out again only when glyphs have gone, as the interface's texts do.
+    TextLayout steady = layOut(20);
+    std::uint64_t steadyGeneration = m_glyphs.generation();
+    DrawList list;
+    for (int frame = 0; frame < 24; ++frame) {
+        runFrames();
+        list.clear();
+        if (steadyGeneration != m_glyphs.generation()) {
+            steady = layOut(20);
+            steadyGeneration = m_glyphs.generation();
+        }
+        addText(list, m_glyphs, {}, Shader::Alpha, steady, {}, {});
+        // From 64 pixels on, each size takes a page of the largest side.
+        addText(list, m_glyphs, {}, Shader::Alpha, layOut(64 + frame), {}, {});
+        ASSERT_LE(m_glyphs.pagePixels(), Glyphs::kPixelBudget);
+    }
+    EXPECT_GT(m_glyphs.generation(), 0U);
+    EXPECT_LE(graphics->textures.size(), 6U);
+    for (const PlacedGlyph& placed : steady.glyphs) {
+        const Image& page = graphics->textures.at(m_glyphs.texture(placed.glyph->page));
+        const glm::ivec2 corner = glm::ivec2(glm::round(placed.glyph->uvMin * static_cast<float>(page.width)));
+        EXPECT_EQ(page.rgba[(static_cast<std::size_t>(corner.y) * page.width + corner.x) * 4 + 3], 255);
+    }
+    const int drawn = m_font.drawn;
+    layOut(64);
+    EXPECT_EQ(m_font.drawn, drawn + 2); // a size that went is drawn again
+}
+
 TEST_F(TextTest, OutlineAndShadowDrawBeneathTheGlyphs) {
     auto graphics = std::make_shared<test::FakeGraphics>();
     m_engine.provide<GraphicsDevice>(graphics);
