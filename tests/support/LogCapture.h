@@ -37,7 +37,8 @@ public:
         std::unique_lock lock(m_mutex);
         Lines& errors = m_lines[static_cast<int>(engine::log::Level::Error)];
         const auto hasIt = [&] {
-            return std::ranges::any_of(errors, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+            return std::ranges::any_of(errors,
+                                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
         };
         const bool arrived = m_written.wait_for(lock, std::chrono::minutes(1), hasIt);
         errors.clear();

@@ -1,7 +1,6 @@
 #include "net/socket/NetworkInterfaces.h"
 
 #include <gtest/gtest.h>
-
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
