@@ -1,13 +1,13 @@
 #include "battle/Arena.h"
-#include "support/LogCapture.h"
-
-#include <gmock/gmock.h>
 #include "battle/bullets/BulletObject.h"
 #include "battle/units/Reach.h"
 #include "engine/physics/Colliders.h"
 #include "map/terrain/Grids.h"
 #include "map/terrain/GroundLayers.h"
 #include "math/SRandom.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace kelvarra {
 namespace {
