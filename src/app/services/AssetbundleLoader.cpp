@@ -176,10 +176,12 @@ AssetbundleLoader::LoadAssetWithSubAssets(const std::string& path) {
 
 bool AssetbundleLoader::openScene(const PackagePtr& package, const std::string& path, engine::SceneMode mode) {
     const auto scene = std::dynamic_pointer_cast<engine::SceneAsset>(assetOf(package, path));
-    if (scene) {
-        engine::world().loadScene(scene, mode);
+    if (!scene) {
+        AppTools::LogError("there is no scene " + path);
+        return false;
     }
-    return scene != nullptr;
+    engine::world().loadScene(scene, mode);
+    return true;
 }
 
 void AssetbundleLoader::LoadScene(const std::string& path, engine::SceneMode mode) {
