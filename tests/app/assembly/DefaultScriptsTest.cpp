@@ -30,8 +30,8 @@
 #include "standin/Hall.h"
 
 #include <asio/io_context.hpp>
-#include <asio/post.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <glm/common.hpp>
