@@ -313,8 +313,10 @@ TEST_F(DefaultScriptsTest, AHallThatIsResetOrSilentIsNamedAndTriedAgain) {
         }
         const std::string lost = answers ? "The connection to the hall was lost. Connecting again..."
                                          : "The hall does not answer. Connecting again...";
-        EXPECT_TRUE(runInRealTimeUntil([&] { return status() == lost; })) << status();
-        EXPECT_TRUE(runInRealTimeUntil([&] { return hall.connections() == 2; }));
+        // Ten seconds of the application's clock for the silent hall, and then a moment before it is tried again.
+        constexpr std::chrono::seconds kPatience{60};
+        EXPECT_TRUE(runInRealTimeUntil([&] { return status() == lost; }, kPatience)) << status();
+        EXPECT_TRUE(runInRealTimeUntil([&] { return hall.connections() == 2; }, kPatience));
         EXPECT_TRUE(runInRealTimeUntil([&] { return status() == "Looking for an opponent..."; })) << status();
         tap(mainScreen()->at("pnlOnline/Panel/btnCancel"), *mainScreen());
     }
