@@ -89,7 +89,9 @@ local function onConnected(this, connected)
     room.RoomType = RoomType.RoomSingle
     room.Players:Add(profile())
     send(OpCode.Room, room)
-    report("Looking for an opponent...")
+    -- The client makes a new connection by itself when the hall closes one in order.
+    report(this.watched and "The hall closed the connection and was reached again. Looking for an opponent..."
+        or "Looking for an opponent...")
     local asked = {}
     this.roomAsked = asked
     MainThread.Post(function()

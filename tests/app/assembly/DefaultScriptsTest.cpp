@@ -36,6 +36,7 @@
 #include <asio/write.hpp>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -311,13 +312,15 @@ TEST_F(DefaultScriptsTest, AHallThatIsResetOrSilentIsNamedAndTriedAgain) {
         if (answers) {
             hall.resetConnection();
         }
-        const std::string lost = answers ? "The connection to the hall was lost. Connecting again..."
-                                         : "The hall does not answer. Connecting again...";
+        // A reset reaches the client as an error, or as an orderly close after which it connects again by itself.
+        const std::string told[] = {answers ? "The connection to the hall was lost. Connecting again..."
+                                            : "The hall does not answer. Connecting again...",
+                                    "The hall closed the connection and was reached again. Looking for an opponent..."};
         // Ten seconds of the application's clock for the silent hall, and then a moment before it is tried again.
         constexpr std::chrono::seconds kPatience{60};
-        EXPECT_TRUE(runInRealTimeUntil([&] { return status() == lost; }, kPatience)) << status();
+        EXPECT_TRUE(runInRealTimeUntil([&] { return std::ranges::count(told, status()) > 0; }, kPatience)) << status();
         EXPECT_TRUE(runInRealTimeUntil([&] { return hall.connections() == 2; }, kPatience));
-        EXPECT_TRUE(runInRealTimeUntil([&] { return status() == "Looking for an opponent..."; })) << status();
+        EXPECT_TRUE(runInRealTimeUntil([&] { return status().ends_with("Looking for an opponent..."); })) << status();
         tap(mainScreen()->at("pnlOnline/Panel/btnCancel"), *mainScreen());
     }
 }
