@@ -20,6 +20,7 @@ function Flow.afterStartUp()
     elseif scene ~= "" then
         SimpleLoader.LoadSceneAsync(scene, false, function(found)
             if not found then
+                AppTools.LogError("there is no scene " .. scene)
                 Flow.toMainScreen()
                 AudioManager.MakeToast(string.format("There is no screen called \"%s\".", scene))
             end

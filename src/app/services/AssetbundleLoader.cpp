@@ -176,12 +176,10 @@ AssetbundleLoader::LoadAssetWithSubAssets(const std::string& path) {
 
 bool AssetbundleLoader::openScene(const PackagePtr& package, const std::string& path, engine::SceneMode mode) {
     const auto scene = std::dynamic_pointer_cast<engine::SceneAsset>(assetOf(package, path));
-    if (!scene) {
-        AppTools::LogError("there is no scene " + path);
-        return false;
+    if (scene) {
+        engine::world().loadScene(scene, mode);
     }
-    engine::world().loadScene(scene, mode);
-    return true;
+    return scene != nullptr;
 }
 
 void AssetbundleLoader::LoadScene(const std::string& path, engine::SceneMode mode) {
