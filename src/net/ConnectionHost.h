@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/socket/NetworkInterfaces.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -16,8 +18,8 @@ struct BattleOutcome {
     bool operator==(const BattleOutcome&) const = default;
 };
 
-/// What the battle connection needs of the device and the application. This base has the system's clock and a network
-/// that is always there; it shows and saves nothing.
+/// What the battle connection needs of the device and the application. This base asks the system for the clock and the
+/// network; it shows and saves nothing.
 class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
@@ -27,8 +29,8 @@ public:
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         return std::chrono::round<std::chrono::milliseconds>(now).count();
     }
-    /// Whether the device has a carrier or local network.
-    virtual bool isNetworkReachable() const { return true; }
+    /// Whether the device has a carrier or local network: an interface other than loopback that is up with an address.
+    virtual bool isNetworkReachable() const { return hasNetworkInterface(); }
 
     /// Both are repeated on every tick for as long as they apply.
     virtual void showNetworkError() {}

@@ -71,12 +71,14 @@ void UDPManager::resetBattleState(int playerId, std::shared_ptr<kelvarra::MapInf
     DrawCard = false;
     gameCommand = Packet::Normal;
     m_listCachedLocalRenderCommand.clear();
+    m_nScore = 0;
+
+    // No socket of an earlier battle is heard from here on, even one still open or handing over a datagram.
+    const std::scoped_lock lock(m_lock);
+    ++m_currentSocket;
     m_lLastUDPReceiveStamp = 0;
     m_EndStep = kUnconfirmed;
     bShowResult = false;
-    m_nScore = 0;
-
-    const std::scoped_lock lock(m_lock);
     m_mapInfo = std::move(info);
     m_gameResultPacket = nullptr;
     m_listCachedSendCommand.clear();
@@ -98,10 +100,15 @@ void UDPManager::InitLogData(std::shared_ptr<Packet::GameInitPacket> packet) {
     m_gameInitPacket = std::move(packet);
 }
 
-/// An earlier socket closes here, so that no old server can speak into the new battle.
+/// An earlier socket closes here, and is no longer heard even while it finishes handing over a datagram.
 void UDPManager::openSocket(const std::function<void()>& onOpened) {
+    SocketId socket = 0;
+    {
+        const std::scoped_lock lock(m_lock);
+        socket = ++m_currentSocket;
+    }
     m_UDPClientUtils = std::make_unique<UDPClientUtils>(matchedGame);
-    m_UDPClientUtils->InitSocket(onOpened, std::bind_front(&UDPManager::OnUDPClientReceiveData, this));
+    m_UDPClientUtils->InitSocket(onOpened, std::bind_front(&UDPManager::receiveFrom, this, socket));
 }
 
 void UDPManager::CloseUdpConnection() {

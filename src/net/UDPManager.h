@@ -83,7 +83,8 @@ public:
 
     // Download.
 
-    /// Handles one datagram. Throws when its payload is malformed, with nothing changed but the time of the last one.
+    /// Handles one datagram as the current socket's. Throws when its payload is malformed, with nothing changed: only a
+    /// datagram that parses counts as heard.
     void OnUDPClientReceiveData(const Packet::NetPacket& netPacket);
     std::shared_ptr<const Packet::SingleFramePacket> PopFirstPacket() override;
     std::size_t queuedFrameCount() const override;
@@ -131,9 +132,19 @@ private:
     bool acceptsInput() const;
     bool takeInput(Packet::GameOpToServer& command);
 
+    /// Identifies a socket among those this connection has opened, so that a datagram of a socket that has been
+    /// replaced, or that belongs to an earlier battle, can be told apart even while it is being handled.
+    using SocketId = std::uint64_t;
+
+    SocketId currentSocket() const;
+    void receiveFrom(SocketId socket, const Packet::NetPacket& netPacket);
+    /// Under `m_lock`, when `socket` is still the current one: notes the datagram as heard and runs `apply`.
+    /// Returns whether it did.
+    template <typename Apply>
+    bool hearFrom(SocketId socket, std::int64_t receiveStamp, Apply&& apply);
     void receiveFrames(const Packet::GamePacket& packet, std::int64_t receiveStamp);
     void sampleDelay(const Packet::GamePacket& packet, std::int64_t receiveStamp);
-    void receiveSetup(Packet::GameInitPacket packet);
+    void receiveSetup(const Packet::GameInitPacket& packet);
     void receiveResult(Packet::GameResultPacket result);
     Frame makeLocalFrame();
 
@@ -165,6 +176,8 @@ private:
     std::deque<Frame> m_listCachedCommand;
     int m_nCachedFrame = 0;
     std::deque<std::int64_t> m_listDelay;
+    /// Changes with every battle and every new socket; only the socket opened under the present value is heard.
+    SocketId m_currentSocket = 0;
 };
 
 } // namespace kelvarra

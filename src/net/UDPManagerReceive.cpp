@@ -24,30 +24,74 @@ void showLoadingProgress(Packet::PlayerInitProgressPacket progress) {
 } // namespace
 
 void UDPManager::OnUDPClientReceiveData(const Packet::NetPacket& netPacket) {
-    const std::int64_t receiveStamp = m_host->nowInMilliseconds();
+    receiveFrom(currentSocket(), netPacket);
+}
+
+UDPManager::SocketId UDPManager::currentSocket() const {
+    const std::scoped_lock lock(m_lock);
+    return m_currentSocket;
+}
+
+/// The check and the change share one hold of the lock, so a datagram that a closing socket was still handing over
+/// when the next battle began lands nowhere: the battle's reset changes the current socket under that lock too.
+template <typename Apply>
+bool UDPManager::hearFrom(SocketId socket, std::int64_t receiveStamp, Apply&& apply) {
+    const std::scoped_lock lock(m_lock);
+    if (socket != m_currentSocket) {
+        return false;
+    }
     m_lLastUDPReceiveStamp = receiveStamp;
+    std::forward<Apply>(apply)();
+    return true;
+}
+
+/// Every payload is parsed before anything is heard: a server that sends only malformed packets stays silent.
+void UDPManager::receiveFrom(SocketId socket, const Packet::NetPacket& netPacket) {
+    const std::int64_t receiveStamp = m_host->nowInMilliseconds();
     const std::string& payload = netPacket.opdata();
+    const auto hear = [&](auto&& apply) { return hearFrom(socket, receiveStamp, apply); };
     switch (netPacket.opcode()) {
-    case Packet::GAME:
-        return receiveFrames(parseMessage<Packet::GamePacket>(payload), receiveStamp);
-    case Packet::GAME_INIT:
-        return receiveSetup(parseMessage<Packet::GameInitPacket>(payload));
-    case Packet::GAME_INIT_PROGRESS:
-        return showLoadingProgress(parseMessage<Packet::PlayerInitProgressPacket>(payload));
+    case Packet::GAME: {
+        const auto packet = parseMessage<Packet::GamePacket>(payload);
+        hear([&] { receiveFrames(packet, receiveStamp); });
+        return;
+    }
+    case Packet::GAME_INIT: {
+        const auto packet = parseMessage<Packet::GameInitPacket>(payload);
+        if (hear([&] { receiveSetup(packet); })) {
+            engine::Facade::send("UDP_ENTER_GAME");
+        }
+        return;
+    }
+    case Packet::GAME_INIT_PROGRESS: {
+        auto progress = parseMessage<Packet::PlayerInitProgressPacket>(payload);
+        if (hear([] {})) {
+            showLoadingProgress(std::move(progress));
+        }
+        return;
+    }
     case Packet::GAME_START:
-        return engine::Facade::send("GAME_START");
-    case Packet::GAME_RESULT:
-        return receiveResult(parseMessage<Packet::GameResultPacket>(payload));
+        if (hear([] {})) {
+            engine::Facade::send("GAME_START");
+        }
+        return;
+    case Packet::GAME_RESULT: {
+        auto result = parseMessage<Packet::GameResultPacket>(payload);
+        hear([&] { receiveResult(std::move(result)); });
+        return;
+    }
     case Packet::GAME_END:
-        return raiseEndStep(kOfferingResult);
+        hear([this] { raiseEndStep(kOfferingResult); });
+        return;
     default:
+        hear([] {});
         return;
     }
 }
 
-/// A frame out of turn is dropped rather than kept: the server offers each again until it has been run.
+/// Needs `m_lock`. A frame out of turn is dropped rather than kept: the server offers each again until it has been
+/// run.
 void UDPManager::receiveFrames(const Packet::GamePacket& packet, std::int64_t receiveStamp) {
-    const std::scoped_lock lock(m_lock);
     std::erase_if(m_listCachedSendCommand,
                   [&](const Packet::GameOpToServer& command) { return command.packetid() <= packet.ackpacketid(); });
     for (const Packet::SingleFramePacket& frame : packet.frames()) {
@@ -83,22 +127,20 @@ std::int64_t UDPManager::GetUDPDelay() const {
            std::ssize(m_listDelay);
 }
 
-void UDPManager::receiveSetup(Packet::GameInitPacket packet) {
+/// Needs `m_lock`.
+void UDPManager::receiveSetup(const Packet::GameInitPacket& packet) {
     // The first answer reaches the main thread through the notification. A repeated one may come while that thread
     // is already reading the skin, so it must not write the same value again.
-    if (const auto info = MapInfo(); info->MapSkin != packet.map()) {
-        info->MapSkin = packet.map();
+    if (m_mapInfo->MapSkin != packet.map()) {
+        m_mapInfo->MapSkin = packet.map();
     }
     GameData::g_GameType = packet.gametype();
-    setGameInitPacket(std::make_shared<Packet::GameInitPacket>(std::move(packet)));
-    engine::Facade::send("UDP_ENTER_GAME");
+    m_gameInitPacket = std::make_shared<Packet::GameInitPacket>(packet);
 }
 
+/// Needs `m_lock`.
 void UDPManager::receiveResult(Packet::GameResultPacket result) {
-    {
-        const std::scoped_lock lock(m_lock);
-        m_gameResultPacket = std::make_shared<Packet::GameResultPacket>(std::move(result));
-    }
+    m_gameResultPacket = std::make_shared<Packet::GameResultPacket>(std::move(result));
     bShowResult = true;
     raiseEndStep(kResultKnown);
 }

@@ -5,6 +5,9 @@
 #include "map/terrain/Grids.h"
 #include "map/terrain/GroundLayers.h"
 #include "math/SRandom.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace kelvarra {
 namespace {
@@ -179,6 +182,34 @@ TEST_F(Combat, AnAuraFollowsItsMakerToAnotherSideAndEndsWithIt) {
     run(1);
     EXPECT_TRUE(enemy.canBeAttacked());
     EXPECT_TRUE(GameData::g_troopManager.m_haloManager.m_listHalos.empty());
+}
+
+/// Player 1's hero is due back at once, as a unit that the table lacks: every frame's update fails there.
+void respawnAsMissingUnit(int unitId) {
+    Player& local = *GameData::g_troopManager.getTroop(1)->m_listPlayer.front();
+    local.m_nUnit = unitId;
+    local.m_bRespawning = true;
+    local.m_nRespawnFrame = 0;
+}
+
+TEST_F(Combat, AFailingTroopUpdateIsLoggedAtItsFirstFrameAndThenCounted) {
+    constexpr int kMissingUnit = 77;
+    test::LogCapture log;
+    start();
+    respawnAsMissingUnit(kMissingUnit);
+    run(5);
+
+    const test::LogCapture::Lines errors = log.errors();
+    ASSERT_EQ(errors.size(), 3U) << testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], testing::HasSubstr("skipped the rest of the troops' update"));
+    EXPECT_THAT(errors[0], testing::HasSubstr(std::to_string(kMissingUnit)));
+    EXPECT_THAT(errors[1], testing::HasSubstr("cut short 2 times"));
+    EXPECT_THAT(errors[2], testing::HasSubstr("cut short 4 times"));
+
+    start();
+    respawnAsMissingUnit(kMissingUnit);
+    run(1);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("skipped the rest")));
 }
 
 TEST_F(Combat, AUnitThatSummonsItselfOnCreationIsAnErrorAndNoCrash) {

@@ -96,6 +96,8 @@ TEST(UnitTable, AnErrorNamesTheFileTheRowAndTheItem) {
         {tableOf({UnitRow{.attributes = R"("[[3")"}}), "units.json, row 0, item 21: expected valid JSON"},
         {"[[1, 2]]", "units.json, row 0: item 2 is missing"},
         {std::string(100000, '[') + std::string(100000, ']'), "units.json: expected valid JSON"},
+        {tableOf({UnitRow{}}) + std::string("\0, 1]", 5), "units.json: expected valid JSON"},
+        {tableOf({UnitRow{.attributes = R"("[[3]]\u0000 ]")"}}), "units.json, row 0, item 21: expected valid JSON"},
     };
     for (const auto& [table, message] : cases) {
         try {

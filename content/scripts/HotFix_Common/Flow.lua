@@ -18,7 +18,13 @@ function Flow.afterStartUp()
     elseif play ~= "" and play ~= "online" then
         Battles.startOffline(play)
     elseif scene ~= "" then
-        SimpleLoader.LoadScene(scene)
+        SimpleLoader.LoadSceneAsync(scene, false, function(found)
+            if not found then
+                AppTools.LogError("there is no scene " .. scene)
+                Flow.toMainScreen()
+                AudioManager.MakeToast(string.format("There is no screen called \"%s\".", scene))
+            end
+        end)
     else
         Flow.onlineRequested = play == "online"
         SimpleLoader.LoadScene(Flow.MAIN_SCENE)

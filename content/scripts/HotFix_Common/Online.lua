@@ -10,8 +10,18 @@ local Online = {}
 Online.ENTRY_MEDIATOR = "HotFix_Common.OnlineEntry"
 --- Seconds between two GAME_ENTER messages.
 Online.ENTER_PERIOD = 0.5
+--- Seconds that the hall has to answer the new room before it counts as gone.
+Online.ANSWER_TIME = 10
+--- Seconds between two looks at the hall's connection while the player waits.
+Online.WATCH_PERIOD = 1
+--- Seconds that the player reads why the hall is tried again.
+Online.RETRY_DELAY = 3
 
 local hall
+--- The present visit to the hall; the timers of an earlier one find it replaced and stop.
+local visit
+--- Set while the hall is to be tried again in a moment.
+local pendingRetry
 local report = print
 local playerId = 0
 --- The battle being entered: knocking at the battle server until it answers.
@@ -40,7 +50,35 @@ local function profile()
     return player
 end
 
-local function onConnected(connected)
+--- Tells the player why, and a moment later goes to the hall again.
+local function tryAgain(reason)
+    Online.stop()
+    report(reason .. " Connecting again...")
+    local retry = {}
+    pendingRetry = retry
+    MainThread.Post(function()
+        if pendingRetry == retry then
+            Online.start(report)
+        end
+    end, Online.RETRY_DELAY)
+end
+
+--- Once a second, while the visit lasts: the connection may be reset at any time, and a reset is not reported.
+local function watch(this)
+    if visit ~= this then
+        return
+    end
+    if not hall.Connecting then
+        tryAgain("The connection to the hall was lost.")
+        return
+    end
+    MainThread.Post(function() watch(this) end, Online.WATCH_PERIOD)
+end
+
+local function onConnected(this, connected)
+    if visit ~= this then
+        return
+    end
     if not connected then
         report(string.format("The hall at %s:%d does not answer. %s", GameConfig.TcpClient, GameConfig.TcpPort,
             TCPClientUtils.ErrorMessage or ""))
@@ -51,7 +89,20 @@ local function onConnected(connected)
     room.RoomType = RoomType.RoomSingle
     room.Players:Add(profile())
     send(OpCode.Room, room)
-    report("Looking for an opponent...")
+    -- The client makes a new connection by itself when the hall closes one in order.
+    report(this.watched and "The hall closed the connection and was reached again. Looking for an opponent..."
+        or "Looking for an opponent...")
+    local asked = {}
+    this.roomAsked = asked
+    MainThread.Post(function()
+        if visit == this and this.roomAsked == asked then
+            tryAgain("The hall does not answer.")
+        end
+    end, Online.ANSWER_TIME)
+    if not this.watched then
+        this.watched = true
+        watch(this)
+    end
 end
 
 --- Sends GAME_ENTER until the battle's packet has come, and only then enters the battle: the battle scene makes its
@@ -87,10 +138,14 @@ local function enterBattle(matched)
     report("Entering the battle...")
 end
 
-local function onMessage(packet)
+local function onMessage(this, packet)
+    if visit ~= this then
+        return
+    end
     if packet.OpCode == OpCode.Room then
         local room = RoomPacket.Parser.ParseFrom(packet.OpData)
         if room.Command == RoomCommand.Create then
+            this.roomAsked = nil
             playerId = room.OwnerId
             local start = HallPacket.new()
             start.Command = HallCommand.StartMatch
@@ -109,17 +164,21 @@ function Online.start(status)
     Online.stop()
     report = status
     report(string.format("Connecting to the hall at %s:%d...", GameConfig.TcpClient, GameConfig.TcpPort))
+    local this = {}
+    visit = this
     hall = TCPClientUtils.new()
     hall:InitSocket(function(connected)
-        MainThread.Post(function() onConnected(connected) end)
+        MainThread.Post(function() onConnected(this, connected) end)
     end, function(body)
         local packet = NetPacket.Parser.ParseFrom(body)
-        MainThread.Post(function() onMessage(packet) end)
+        MainThread.Post(function() onMessage(this, packet) end)
     end)
 end
 
 --- Leaves the hall, and a battle server that has not answered yet.
 function Online.stop()
+    visit = nil
+    pendingRetry = nil
     if hall ~= nil then
         hall:SocketQuit()
         hall = nil

@@ -18,7 +18,9 @@ namespace kelvarra {
 
 void declareServiceBindings() {
     using engine::declare;
-    declare<AppTools>("AppTools").method("Log", [](const std::string& text) { AppTools::Log(text); });
+    declare<AppTools>("AppTools")
+        .method("Log", [](const std::string& text) { AppTools::Log(text); })
+        .method("LogError", [](const std::string& text) { AppTools::LogError(text); });
     declare<GameConfig>("GameConfig")
         .variable("Server", &GameConfig::Server)
         .variable("TcpClient", &GameConfig::TcpClient)

@@ -7,6 +7,7 @@
 #include "net/NetPacket.pb.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 namespace kelvarra {
@@ -69,9 +70,23 @@ void TroopManager::updateLogic(Fix64 dt, const Packet::SingleFramePacket* packet
         runPlayers(dt);
     } catch (const std::exception& error) {
         // Every client fails at the same point, so they stay in step.
-        AppTools::Log(error.what());
+        reportSkippedUpdate(error);
     }
     m_listMoveableUnit.clear();
+}
+
+/// The battle is no longer the one its tables describe: the log says so at the first failure, then at each doubling
+/// of their count.
+void TroopManager::reportSkippedUpdate(const std::exception& error) {
+    ++m_skippedUpdates;
+    if (!std::has_single_bit(m_skippedUpdates)) {
+        return;
+    }
+    const std::string frame = std::to_string(GameData::g_uGameLogicFrame);
+    AppTools::LogError(m_skippedUpdates == 1
+                           ? "logic frame " + frame + " skipped the rest of the troops' update: " + error.what()
+                           : "the troops' update has been cut short " + std::to_string(m_skippedUpdates) +
+                                 " times in this battle, last in logic frame " + frame + ": " + error.what());
 }
 
 void TroopManager::runCommands(const Packet::SingleFramePacket& packet) {

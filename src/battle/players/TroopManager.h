@@ -6,6 +6,7 @@
 #include "battle/skills/HaloManager.h"
 #include "net/PacketFwd.pb.h"
 
+#include <exception>
 #include <vector>
 
 namespace kelvarra {
@@ -59,7 +60,8 @@ public:
     // The frame.
 
     /// Commands, then players, auras and separation. An error in a stored command drops that command; one after the
-    /// commands skips the rest of this call. Both are logged.
+    /// commands skips the rest of this call. Both are logged, the second at its first time in a battle and then at
+    /// each doubling of the count.
     void updateLogic(Fix64 dt, const Packet::SingleFramePacket* packet);
     void updateRenderPosition(float interpolation);
     void recordLastPos();
@@ -115,6 +117,7 @@ public:
 private:
     void runCommands(const Packet::SingleFramePacket& packet);
     void runPlayers(Fix64 dt);
+    void reportSkippedUpdate(const std::exception& error);
     UnitSpan enemiesAround(const BattleUnitObject& unit, Fix64 reach);
     void collectInRange(BattleUnitObject& unit, const SkillTargetData& stage, Fix64 reach,
                         std::vector<TargetObject>& found);
@@ -124,6 +127,8 @@ private:
     std::vector<TargetObject> ret;
     std::vector<BattleUnitObject*> m_listMoveableUnit;
     Vicinity m_vicinity;
+    /// Logic frames of this battle whose troop update an error cut short.
+    unsigned m_skippedUpdates = 0;
 };
 
 } // namespace kelvarra

@@ -20,8 +20,12 @@ using Json = nlohmann::json;
 /// Far more than any table needs. Reading and printing recurse, so the depth must have a bound.
 constexpr int kMaxTableDepth = 64;
 
-/// Null for a text that is not JSON, or that nests too deeply.
+/// Null for a text that is not JSON, that nests too deeply, or that holds a NUL byte, which the reader would take for
+/// the end of the text.
 std::shared_ptr<const Json> parseTableText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) {
+        return nullptr;
+    }
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, Json::parse_event_t, const Json&) {
         tooDeep = tooDeep || depth > kMaxTableDepth;

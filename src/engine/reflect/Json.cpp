@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace kelvarra::engine {
 namespace {
@@ -31,6 +33,9 @@ Value valueOfJson(const OrderedJson& json) {
             list.push_back(valueOfJson(item));
         }
         return Value(std::move(list));
+    }
+    if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) {
+        return Value(json.get<double>()); // Beyond the integers, as the interpreter reads such a literal.
     }
     if (json.is_number()) {
         return json.is_number_float() ? Value(json.get<double>()) : Value(json.get<std::int64_t>());
@@ -69,9 +74,17 @@ OrderedJson jsonOfValue(const Value& given, int depth) {
     return json;
 }
 
+/// The reader would take a NUL byte for the end of the text and quietly drop the rest.
+void checkNoNulByte(std::string_view text) {
+    if (const std::size_t at = text.find('\0'); at != std::string_view::npos) {
+        throw std::invalid_argument("JSON text holds a NUL byte at offset " + std::to_string(at));
+    }
+}
+
 } // namespace
 
 Value parseJson(std::string_view text) {
+    checkNoNulByte(text);
     const auto limitDepth = [](int depth, OrderedJson::parse_event_t, OrderedJson&) {
         checkJsonDepth(depth);
         return true;

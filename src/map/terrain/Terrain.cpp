@@ -8,6 +8,7 @@
 #include "math/SRandom.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -15,12 +16,26 @@ namespace kelvarra {
 namespace {
 
 constexpr int kMostCellsPerSide = 4096;
+/// The lookup finds a cell through its share of the side, in twelve fractional bits: it is exact for every cell up to
+/// this count, and beyond it only for powers of two.
+constexpr int kMostCellsForAnyCount = 2048;
+
+bool hasExactLookup(int cells) {
+    return cells <= kMostCellsForAnyCount ||
+           (std::has_single_bit(static_cast<unsigned>(cells)) && cells <= kMostCellsPerSide);
+}
 
 int cellsAcross(float extent, Fix64 diameter) {
     const int cells = Fix64::RoundToInt(Fix64(extent) / diameter);
     if (diameter <= 0 || cells < 1 || cells > kMostCellsPerSide) {
         throw std::invalid_argument("the terrain's size and node radius give " + std::to_string(cells) +
                                     " cells a side");
+    }
+    if (!hasExactLookup(cells)) {
+        throw std::invalid_argument("the terrain's size and node radius give " + std::to_string(cells) +
+                                    " cells a side, too many to find each cell from a point: a side may have up to " +
+                                    std::to_string(kMostCellsForAnyCount) + " cells, or " +
+                                    std::to_string(kMostCellsPerSide) + " when it is a power of two");
     }
     return cells;
 }

@@ -179,6 +179,7 @@ private:
         }
         if (error && error != asio::error::eof) {
             AppTools::Log("SocketReceive: " + error.message());
+            m_channel->connecting = false; // The connection is lost, and with it the client.
             m_channel->quit();
         }
     }

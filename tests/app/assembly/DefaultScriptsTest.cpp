@@ -21,6 +21,7 @@
 #include "net/NetPacket.pb.h"
 #include "net/UDPManager.h"
 #include "net/socket/NetworkThreads.h"
+#include "net/socket/TcpFraming.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/Window.h"
 #include "scene/requests/AlertRequest.h"
@@ -28,15 +29,98 @@
 #include "standin/BattleRelay.h"
 #include "standin/Hall.h"
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace kelvarra::test {
 namespace {
 
 using engine::Object;
+
+/// A hall on loopback that takes each connection and, when it answers at all, opens the room asked for. The test
+/// can then reset the connection, as a hall that goes down does.
+class BrittleHall {
+public:
+    explicit BrittleHall(bool answers) : m_answers(answers) {
+        acceptNext();
+        m_thread = std::thread([this] { m_io.run(); });
+    }
+    ~BrittleHall() {
+        m_io.stop();
+        m_thread.join();
+    }
+
+    [[nodiscard]] int port() const { return m_acceptor.local_endpoint().port(); }
+    [[nodiscard]] int connections() const { return m_connections; }
+
+    void resetConnection() {
+        asio::post(m_io, [this] {
+            m_client.set_option(asio::socket_base::linger(true, 0));
+            m_client.close();
+        });
+    }
+
+private:
+    void acceptNext() {
+        m_acceptor.async_accept([this](asio::error_code error, asio::ip::tcp::socket client) {
+            if (!error) {
+                m_client = std::move(client);
+                ++m_connections;
+                readRoom();
+            }
+            acceptNext();
+        });
+    }
+
+    void readRoom() {
+        asio::async_read(m_client, asio::buffer(m_header), [this](asio::error_code error, std::size_t) {
+            if (error) {
+                return;
+            }
+            std::int32_t length = 0;
+            std::memcpy(&length, m_header.data(), sizeof length);
+            m_body.resize(static_cast<std::size_t>(length) - m_header.size());
+            asio::async_read(m_client, asio::buffer(m_body), [this](asio::error_code bodyError, std::size_t) {
+                if (!bodyError && m_answers) {
+                    answerRoom();
+                }
+            });
+        });
+    }
+
+    void answerRoom() {
+        Packet::RoomPacket room;
+        room.set_command(Packet::CREATE);
+        room.set_roomid(1);
+        room.set_ownerid(1);
+        Packet::NetPacket packet;
+        packet.set_opcode(Packet::ROOM);
+        packet.set_opdata(room.SerializeAsString());
+        m_answer = makeTcpFrame(packet.SerializeAsString());
+        asio::async_write(m_client, asio::buffer(m_answer), [](asio::error_code, std::size_t) {});
+    }
+
+    bool m_answers;
+    asio::io_context m_io;
+    asio::ip::tcp::acceptor m_acceptor{m_io, {asio::ip::make_address("127.0.0.1"), 0}};
+    asio::ip::tcp::socket m_client{m_io};
+    std::array<char, 4> m_header{};
+    std::string m_body;
+    std::string m_answer;
+    std::atomic<int> m_connections = 0;
+    std::thread m_thread;
+};
 
 /// The client as it starts: the packed content beside the application, an offscreen window, input that the test
 /// feeds and a stepped clock.
@@ -51,7 +135,7 @@ protected:
         m_window->provideTo(m_engine);
         m_engine.provide<engine::InputDevice>(m_input);
         m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
-        m_engine.provide<engine::JavaBridge>(std::make_shared<JavaStandIn>());
+        m_engine.provide<engine::JavaBridge>(m_java);
         declareGameTypes();
     }
     ~DefaultScriptsTest() override { engine::Facade::clear(); }
@@ -124,6 +208,7 @@ protected:
     engine::Engine m_engine{{KELVARRA_BINARY_DIR "/kelvarra", m_folder / "data"}};
     std::unique_ptr<platform::Window> m_window;
     std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
+    std::shared_ptr<JavaStandIn> m_java = std::make_shared<JavaStandIn>();
 };
 
 TEST_F(DefaultScriptsTest, StartsOnTheMainScreenAndAStandardBattleIsAskedForFromIt) {
@@ -199,6 +284,44 @@ TEST_F(DefaultScriptsTest, EachBattleOfTheCommandLineStartsWithoutTheMainScreen)
         EXPECT_EQ(UDPManager::Instance().MapInfo()->Catalog, launch.catalog);
         EXPECT_TRUE(engine::Facade::hasMediator(launch.loadScreen));
         EXPECT_TRUE(LaunchOptions::play.empty());
+    }
+}
+
+TEST_F(DefaultScriptsTest, AScreenOfTheCommandLineThatDoesNotExistIsNamedOnTheMainScreen) {
+    LaunchOptions::scene = "NoSuchScene";
+    StartScene::Initialize();
+    ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; }));
+    EXPECT_THAT(m_java->calls, testing::Contains("toast There is no screen called \"NoSuchScene\"."));
+    EXPECT_THAT(m_log.errors(), testing::ElementsAre(testing::HasSubstr("NoSuchScene")));
+    EXPECT_TRUE(LaunchOptions::scene.empty());
+}
+
+TEST_F(DefaultScriptsTest, AHallThatIsResetOrSilentIsNamedAndTriedAgain) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "reset" : "silent");
+        BrittleHall hall(answers);
+        GameConfig::TcpClient = "127.0.0.1";
+        GameConfig::TcpPort = hall.port();
+        LaunchOptions::play = "online";
+        StartScene::Initialize();
+        const auto status = [this] {
+            Object* const screen = mainScreen();
+            return screen != nullptr ? screen->at("pnlOnline/Panel/lblStatus").component<engine::UiText>().text : "";
+        };
+        ASSERT_TRUE(runInRealTimeUntil([&] { return status() == "Looking for an opponent..."; }));
+        if (answers) {
+            hall.resetConnection();
+        }
+        // A reset reaches the client as an error, or as an orderly close after which it connects again by itself.
+        const std::string told[] = {answers ? "The connection to the hall was lost. Connecting again..."
+                                            : "The hall does not answer. Connecting again...",
+                                    "The hall closed the connection and was reached again. Looking for an opponent..."};
+        // Ten seconds of the application's clock for the silent hall, and then a moment before it is tried again.
+        constexpr std::chrono::seconds kPatience{60};
+        EXPECT_TRUE(runInRealTimeUntil([&] { return std::ranges::count(told, status()) > 0; }, kPatience)) << status();
+        EXPECT_TRUE(runInRealTimeUntil([&] { return hall.connections() == 2; }, kPatience));
+        EXPECT_TRUE(runInRealTimeUntil([&] { return status().ends_with("Looking for an opponent..."); })) << status();
+        tap(mainScreen()->at("pnlOnline/Panel/btnCancel"), *mainScreen());
     }
 }
 

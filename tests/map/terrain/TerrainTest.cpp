@@ -75,6 +75,21 @@ TEST_F(TerrainTest, BadGridsAreErrors) {
     EXPECT_THROW(addGrid({"##", "##"}).GetRandomWalkablePosition(), std::runtime_error);
 }
 
+TEST_F(TerrainTest, EveryCellCentreIsFoundInItsCellOnTheWidestGridsAccepted) {
+    for (const int cells : {2047, 2048, 4096}) {
+        Terrain& terrain = addTerrain({cells, 1}, 0.5F, std::string(cells, '\1'));
+        buildCells(terrain);
+        for (int x = 0; x < cells; ++x) {
+            const Node& cell = *terrain.NodeFormXY(x, 0);
+            ASSERT_EQ(&terrain.NodeFromWorldPoint(cell.worldPosition), &cell) << "cell " << x << " of " << cells;
+        }
+    }
+    for (const int cells : {2049, 2051, 3000, 4095}) {
+        EXPECT_THROW(addTerrain({cells, 1}, 0.5F, ""), std::invalid_argument) << cells << " cells";
+        EXPECT_THROW(addTerrain({1, cells}, 0.5F, ""), std::invalid_argument) << cells << " cells";
+    }
+}
+
 TEST_F(TerrainTest, ARandomPositionDrawsTheColumnThenTheRowUntilOneIsWalkable) {
     Terrain& terrain = addGrid({"###", "##."});
     SRandom::seed(5);

@@ -1,4 +1,5 @@
 #include "net/connection/ConnectionFixture.h"
+#include "support/LogCapture.h"
 
 namespace kelvarra::test {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(Watchdog, WaitsForTheNetworkToBeReachable) {
     host->reachable = true;
     tickAfter(0);
     expectReconnect();
+}
+
+TEST_F(Watchdog, PacketsThatDoNotParseAreSilence) {
+    connection.SendCommand();
+    server.receive();
+    LogCapture log;
+    Packet::NetPacket broken;
+    broken.set_opcode(Packet::GAME);
+    broken.set_opdata("\xff"); // A field's tag cut short.
+    for (int packet = 0; packet < 3; ++packet) {
+        host->now += 2000;
+        server.send(broken.SerializeAsString());
+        ASSERT_TRUE(log.awaitError("udp datagram dropped"));
+    }
+    tickAfter(0);
+    expectReconnect();
+    EXPECT_TRUE(host->errorShown);
 }
 
 } // namespace
