@@ -4,6 +4,7 @@
 #include "app/ScriptConnectionHost.h"
 #include "engine/core/Engine.h"
 #include "scene/ports/UiBattleScreen.h"
+#include "scene/ports/UiTutorialScreen.h"
 #include "scene/requests/AlertRequest.h"
 #include "scene/requests/DialogUtils.h"
 #include "view/ViewStage.h"
@@ -66,6 +67,7 @@ void installBattleHosting(engine::Engine& engine) {
     if (engine.findService<EffectSounds>() == nullptr) {
         engine.provide<EffectSounds>(std::make_shared<AppEffectSounds>());
         BattleScreen::setCurrent(std::make_shared<AppBattleScreen>());
+        TutorialScreen::setCurrent(std::make_shared<UiTutorialScreen>());
     }
 }
 

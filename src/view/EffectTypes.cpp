@@ -92,6 +92,10 @@ void declarePointerTypes() {
         .field("Frame", &FingerUIAnimation::Frame)
         .field("Scale", &FingerUIAnimation::Scale)
         .method("SetFrame", &FingerUIAnimation::SetFrame);
+    declareComponent<RouteArrowStretch>("RouteArrowStretch")
+        .field("From", &RouteArrowStretch::From)
+        .field("To", &RouteArrowStretch::To)
+        .field("Height", &RouteArrowStretch::Height);
     declareComponent<IndicatorAnimation>("IndicatorAnimation")
         .field("Circle", &IndicatorAnimation::Circle)
         .field("Finger", &IndicatorAnimation::Finger);

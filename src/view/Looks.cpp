@@ -52,10 +52,6 @@ void placeBar(engine::Object* bar, float y) {
         return;
     }
     bar->transform().setLocalPosition({0, y, 0});
-    // An interface element is placed by its rectangle, not by its transform.
-    if (auto* const rect = bar->getComponent<engine::UiRect>()) {
-        rect->position = {0, y};
-    }
 }
 
 void setBarValue(engine::Object* slider, float value) {

@@ -8,6 +8,7 @@
 #include "net/NetPacket.pb.h"
 #include "net/UDPManager.h"
 #include "scene/hud/BattleGameTimeUI.h"
+#include "scene/ports/BattleScreen.h"
 #include "scene/sandbox/SandboxBattle.h"
 #include "support/EngineTest.h"
 
@@ -55,7 +56,9 @@ TEST_F(MiniMapTest, ItsCornersAreTheMapsCorners) {
 
 class HelpTest : public EngineTest {
 protected:
+    HelpTest() { BattleScreen::setCurrent(std::make_shared<BattleScreen>()); }
     ~HelpTest() override {
+        BattleScreen::setCurrent(nullptr);
         UDPManager::g_gameMatchedPacket = nullptr;
         GameData::g_map = nullptr;
         GameData::g_GameType = Packet::ROOM_SINGLE;

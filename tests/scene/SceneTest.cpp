@@ -9,6 +9,7 @@
 #include "engine/notify/Facade.h"
 #include "engine/physics/Colliders.h"
 #include "engine/world/Object.h"
+#include "map/tutorial/TutorialScreen.h"
 #include "net/UDPManager.h"
 #include "trace/Field.h"
 #include "trace/RecordedConnection.h"
@@ -78,6 +79,7 @@ SceneTest::SceneTest() {
         installIn(m_installed, path, R"({"name": "made"})");
     }
     BattleScreen::setCurrent(m_screen);
+    TutorialScreen::setCurrent(std::make_shared<TutorialScreen>());
     m_canvas = &engine::Object::create("Canvas");
     for (const char* path : kCanvasPaths) {
         ensurePath(*m_canvas, path);
@@ -96,6 +98,7 @@ SceneTest::~SceneTest() {
         engine::Facade::removeMediator(BattleMediator::NAME);
     }
     BattleScreen::setCurrent(nullptr);
+    TutorialScreen::setCurrent(nullptr);
     UDPManager::g_gameMatchedPacket = nullptr;
     GameData::g_bPause = false;
     GameData::g_map = nullptr;

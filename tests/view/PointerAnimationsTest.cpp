@@ -51,7 +51,7 @@ TEST_F(PointerAnimationsTest, AnInterfaceFingerTapsByItsRectangle) {
     runFrames(7, 0.1F);
     EXPECT_NEAR(rect.position.x, 35, 1e-3);
     EXPECT_NEAR(rect.position.y, 35, 1e-3);
-    EXPECT_EQ(m_finger.localPosition(), glm::vec3(0)) << "an element's place is its rectangle's";
+    EXPECT_THAT(m_finger.localPosition(), IsNear(glm::vec3(35, 35, 0))) << "the transform shows the rectangle's place";
 }
 
 TEST_F(PointerAnimationsTest, WithoutAFrameSettingOneOnlyKeepsTheScale) {

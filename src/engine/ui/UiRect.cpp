@@ -40,13 +40,22 @@ bool UiPlacement::contains(glm::vec2 canvas) const {
     return local.x >= low.x && local.x <= high.x && local.y >= low.y && local.y <= high.y;
 }
 
-UiPlacement UiRect::placement() const {
+const UiCanvas* UiRect::rootCanvas() const {
     const Object& self = object();
-    if (const UiCanvas* const canvas = self.getComponent<UiCanvas>();
-        canvas != nullptr && UiCanvas::of(self) == canvas) {
+    const UiCanvas* const canvas = self.getComponent<UiCanvas>();
+    return canvas != nullptr && UiCanvas::of(self) == canvas ? canvas : nullptr;
+}
+
+const UiRect* UiRect::parentRect() const {
+    const Object* const parent = object().parent();
+    return parent != nullptr && rootCanvas() == nullptr ? parent->getComponent<UiRect>() : nullptr;
+}
+
+UiPlacement UiRect::placement() const {
+    if (const UiCanvas* const canvas = rootCanvas()) {
         return canvas->rootPlacement(Engine::current().service<UiSystem>().screenSize());
     }
-    const UiRect* const parentRect = self.parent() != nullptr ? self.parent()->getComponent<UiRect>() : nullptr;
+    const UiRect* const parentRect = this->parentRect();
     UiPlacement place;
     place.pivot = pivot;
     place.axes = planeAxes(transform());
@@ -62,6 +71,33 @@ UiPlacement UiRect::placement() const {
     place.origin = parent.toCanvas(low + (high - low) * pivot + position);
     place.axes = parent.axes * place.axes;
     return place;
+}
+
+glm::vec2 UiRect::anchorPoint() const {
+    const UiRect* const parentRect = this->parentRect();
+    if (parentRect == nullptr) {
+        return {};
+    }
+    const UiPlacement parent = parentRect->placement();
+    return parent.localMin() + (anchorMin + (anchorMax - anchorMin) * pivot) * parent.size;
+}
+
+std::optional<glm::vec2> UiRect::laidPoint() const {
+    if (const UiCanvas* const canvas = rootCanvas()) {
+        if (canvas->world) {
+            return std::nullopt;
+        }
+        return placement().origin;
+    }
+    return anchorPoint() + position;
+}
+
+bool UiRect::layTo(glm::vec2 local) {
+    if (const UiCanvas* const canvas = rootCanvas()) {
+        return !canvas->world; // a screen canvas stays where the screen is
+    }
+    position = local - anchorPoint();
+    return true;
 }
 
 glm::vec2 UiRect::screenToLocal(glm::vec2 screen) const {

@@ -81,6 +81,9 @@ void Component::destroyNow() {
         throw std::logic_error("a transform goes only with its object");
     }
     retire();
+    if (auto* const layout = dynamic_cast<PlaneLayout*>(this); layout != nullptr && transform().layout() == layout) {
+        transform().setLayout(nullptr);
+    }
     std::erase(m_object->m_components, this);
     die();
     world().noteDeath();

@@ -62,6 +62,7 @@ void Object::setParent(Object* parent, Keep keep) {
     std::erase(siblings(), this);
     m_parent = parent;
     siblings().push_back(this);
+    m_transform.refreshLaidOut();
     m_transform.invalidate();
     if (keep == Keep::WorldPlace) {
         m_transform.setPosition(position);
@@ -136,6 +137,10 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     Component& attached = world().adopt(std::move(component));
     attached.m_object = this;
     m_components.push_back(&attached);
+    if (auto* const layout = dynamic_cast<PlaneLayout*>(&attached);
+        layout != nullptr && m_transform.layout() == nullptr) {
+        m_transform.setLayout(layout);
+    }
     attached.catchUp();
     return attached;
 }

@@ -3,13 +3,32 @@
 #include "engine/world/Component.h"
 #include "engine/world/Geometry.h"
 
+#include <optional>
+
 namespace kelvarra::engine {
 
+/// What lays an object out in its parent, so that its local x and y are a view of the layout's own state: an
+/// interface element's rectangle, whose anchored position follows its parent's size. The object's transform asks it
+/// for them every time and hands it every move; only z stays the transform's own.
+class PlaneLayout {
+public:
+    /// The local x and y from the layout's state and the parent's shape now; none when the layout leaves the
+    /// transform its own position (the root of a world canvas).
+    virtual std::optional<glm::vec2> laidPoint() const = 0;
+    /// Makes `laidPoint` give `local`, where the layout lets it; false leaves the transform its own position.
+    virtual bool layTo(glm::vec2 local) = 0;
+
+protected:
+    ~PlaneLayout() = default;
+};
+
 /// An object's place: scaled, then rotated, then moved, relative to its parent. Every object has exactly one.
-/// Whatever is not called local is in world space.
+/// Whatever is not called local is in world space. An interface element's local x and y are its rectangle's (see
+/// `PlaneLayout`), so that moving the transform, by a call or a tween, moves the element, and its world position is
+/// its pivot in its canvas's units.
 class Transform final : public Component {
 public:
-    const glm::vec3& localPosition() const { return m_localPosition; }
+    glm::vec3 localPosition() const;
     const glm::quat& localRotation() const { return m_localRotation; }
     const glm::vec3& localScale() const { return m_localScale; }
     glm::vec3 localEulerAngles() const { return toEulerDegrees(m_localRotation); }
@@ -40,11 +59,20 @@ public:
     /// An axis whose scale is zero gives 0.
     glm::vec3 toLocal(const glm::vec3& worldPoint) const;
 
+    /// The layout that owns the local x and y, or null.
+    PlaneLayout* layout() const { return m_layout; }
+
 private:
     friend class Object;
+    friend class Component;
 
     const Transform* parent() const;
     void invalidate();
+    void setLayout(PlaneLayout* layout);
+    /// Notes whether this transform or an ancestor's has a layout, for it and its descendants.
+    void refreshLaidOut();
+    /// A laid-out matrix depends on sizes that change without telling, so it is never cached.
+    bool cachesMatrix() const { return !m_laidOut; }
 
     glm::vec3 m_localPosition{0};
     glm::quat m_localRotation = kNoRotation;
@@ -52,6 +80,8 @@ private:
     /// While it is stale, so are the matrices of all descendants.
     mutable glm::mat4 m_matrix{1};
     mutable bool m_stale = true;
+    PlaneLayout* m_layout = nullptr;
+    bool m_laidOut = false;
 };
 
 /// Component-wise division in which a zero divisor gives 0.

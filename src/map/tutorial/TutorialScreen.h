@@ -12,12 +12,14 @@ class Object;
 }
 
 /// What the tutorial shows besides its dialogs and scene markers: interface texts, the interface's pointing finger
-/// and the route arrow. The base makes the finger from its template and shows no text and no arrow.
+/// and the route arrow. The application installs one; until then `current` logs an error, once, and gives the base,
+/// which makes the finger from its template and shows no text and no arrow.
 class TutorialScreen {
 public:
     virtual ~TutorialScreen() = default;
 
     static TutorialScreen& current();
+    /// Null uninstalls it.
     static void setCurrent(std::shared_ptr<TutorialScreen> screen);
 
     virtual void setText(engine::Object& /*text*/, const std::string& /*value*/) {}

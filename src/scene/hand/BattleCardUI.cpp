@@ -50,7 +50,7 @@ void BattleCardUI::OnStart() {
         return;
     }
     m_transCardRoot->transform().setLocalScale(glm::vec3(kRootScale));
-    hand::setLocalHandPosition(*m_transCardRoot, hand::kRootPosition);
+    m_transCardRoot->transform().setLocalPosition(hand::kRootPosition);
     if (engine::Object* const detail = m_transCardRoot->find("cardDetail")) {
         m_textName = detail->find("Text");
         m_image = detail->find("Image");
@@ -61,7 +61,7 @@ void BattleCardUI::OnStart() {
         m_cardFrame = detail->find("frame");
     }
     m_cardBack = m_transCardRoot->find("back");
-    m_fInitY = hand::localHandPosition(object()).y;
+    m_fInitY = transform().position().y;
 }
 
 void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
@@ -76,8 +76,7 @@ void BattleCardUI::SetCardData(Player* player, CardData* cardData) {
         return;
     }
     if (cardData->FlipStartPosition != glm::vec3(0)) {
-        const glm::vec3 fromSlot = cardData->FlipStartPosition - hand::handPosition(object());
-        hand::setLocalHandPosition(*m_transCardRoot, fromSlot + hand::kRootPosition);
+        m_transCardRoot->transform().setPosition(cardData->FlipStartPosition + hand::kRootPosition);
         cardData->FlipStartPosition = glm::vec3(0);
         if (auto* const turn = m_transCardRoot->getComponent<CardTurn>()) {
             turn->StartFlip();
@@ -135,9 +134,9 @@ void BattleCardUI::setGray(bool gray) const {
 
 void BattleCardUI::setSelected(bool value) {
     m_bSelected = value;
-    glm::vec3 position = hand::localHandPosition(object());
+    glm::vec3 position = transform().position();
     position.y = m_fInitY + (value ? kSelectedRise : 0);
-    hand::setLocalHandPosition(object(), position);
+    transform().setPosition(position);
 }
 
 void BattleCardUI::OnPointerClick(const PointerEventData& /*event*/) {

@@ -25,10 +25,4 @@ constexpr float slotX(int i) {
     return kFirstCardX - kCardStep * static_cast<float>(i);
 }
 
-/// Where an object lies for the hand: an interface element's canvas point, any other object's world position.
-glm::vec3 handPosition(const engine::Object& object);
-/// An interface element's position from its anchors, or any other object's local position.
-glm::vec3 localHandPosition(const engine::Object& object);
-void setLocalHandPosition(engine::Object& object, const glm::vec3& position);
-
 } // namespace kelvarra::hand

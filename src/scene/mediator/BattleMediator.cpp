@@ -90,6 +90,9 @@ void BattleMediator::bindControls() {
     screen.onClick(*btnShowDetail, [this] { OnClickShowDetail(); });
     m_battleDetailView = child("pnlDetail");
     m_battleDetailView->setActive(false);
+    if (engine::Object* const close = m_battleDetailView->find("btnClose")) {
+        screen.onClick(*close, [this] { m_battleDetailView->setActive(false); });
+    }
 
     btnClose = child("pnlSetup/btnClose");
     screen.onClick(*btnClose, [this] { OnClickTutorialClose(); });

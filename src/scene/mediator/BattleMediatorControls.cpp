@@ -49,8 +49,9 @@ void BattleMediator::OnClickCardHelp() {
                                       "HotFix_View.AdventureCardHelpMediator");
 }
 
+/// The same button closes the scoreboard again, as does the panel's own close button.
 void BattleMediator::OnClickShowDetail() {
-    m_battleDetailView->setActive(true);
+    m_battleDetailView->setActive(!m_battleDetailView->active());
 }
 
 void BattleMediator::OnClickMusic() {

@@ -27,13 +27,15 @@ public:
 
 /// What the battle scene asks of the interface's controls, the main camera, the sound and the script layer. Objects
 /// are the canvas objects that carry the control. This base draws nothing, plays nothing and answers no: it is the
-/// screen of a battle without a window, and no rule of the battle depends on what it answers.
+/// screen of a battle without a window, which must be set as such, and no rule of the battle depends on what it
+/// answers.
 class BattleScreen {
 public:
     virtual ~BattleScreen() = default;
 
-    /// The one that the battle scene uses; the base until another is set.
+    /// The one that the battle scene uses. Until one is set, the base, with an error in the log, once.
     static BattleScreen& current();
+    /// Null uninstalls it.
     static void setCurrent(std::shared_ptr<BattleScreen> screen);
 
     // Controls. A sprite path is short, without its ".png"; a missing sprite leaves the image empty.

@@ -132,7 +132,7 @@ void BattlePlayerStatus::refreshSoldiers() const {
 
 void BattlePlayerStatus::ShowDrawCard(CardData& card) const {
     if (m_drawCard) {
-        card.FlipStartPosition = hand::handPosition(*m_drawCard);
+        card.FlipStartPosition = m_drawCard->transform().position();
     }
 }
 

@@ -160,7 +160,7 @@ void PlayerStatusView::ShowCardPlace(CardData& card) {
 
 void PlayerStatusView::ShowDrawCard(CardData& card) {
     if (m_drawCard) {
-        card.FlipStartPosition = hand::handPosition(*m_drawCard);
+        card.FlipStartPosition = m_drawCard->transform().position();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "view/pointers/PointerAnimations.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/LineVisual.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiGraphic.h"
-#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "view/feedback/Labels.h"
 
@@ -23,37 +23,9 @@ engine::TweenHandle forever(const engine::Mortal& owner, const engine::TweenHand
     return loop;
 }
 
-/// Moves an interface element's rectangle, or else the object's local position, from where it is when the move begins.
-engine::TweenHandle moveLocal(engine::Transform& target, const glm::vec3& to, float seconds) {
-    engine::Tweens& tweens = engine::service<engine::Tweens>();
-    auto* const rect = target.object().getComponent<engine::UiRect>();
-    if (rect == nullptr) {
-        return tweens.localMove(target, to, seconds);
-    }
-    const engine::Handle<engine::UiRect> moved = *rect;
-    const auto from = std::make_shared<glm::vec2>();
-    const auto begin = [moved, from] {
-        if (moved) {
-            *from = moved->position;
-        }
-        return 0.0F;
-    };
-    const auto show = [moved, from, to](float share) {
-        if (moved) {
-            moved->position = *from + (glm::vec2(to) - *from) * share;
-        }
-    };
-    return tweens.run(std::make_shared<engine::ValueTween>(rect->lifeline(), begin, 1, seconds, show));
-}
-
-/// Where `finger` stands now, in the units that `moveLocal` moves it in.
-glm::vec3 localPlace(const engine::Transform& finger) {
-    const auto* const rect = finger.object().getComponent<engine::UiRect>();
-    return rect != nullptr ? glm::vec3(rect->position, 0) : finger.localPosition();
-}
-
 engine::TweenHandle tap(engine::Transform& finger, const glm::vec3& from, const glm::vec3& to) {
-    return forever(finger, moveLocal(finger, to, kTap), moveLocal(finger, from, kTap));
+    engine::Tweens& tweens = engine::service<engine::Tweens>();
+    return forever(finger, tweens.localMove(finger, to, kTap), tweens.localMove(finger, from, kTap));
 }
 
 engine::TweenHandle pulse(engine::Transform& target, float scale) {
@@ -96,12 +68,24 @@ void FingerUIAnimation::SetFrame(const std::string& frame, float scale) {
     pulseFrame();
 }
 
+void RouteArrowStretch::OnAfterFrame() {
+    auto* const arrow = object().getComponent<engine::RouteArrow>();
+    if (arrow == nullptr || !From || !To) {
+        return;
+    }
+    const auto onGround = [this](const engine::Transform& end) {
+        const glm::vec3 at = end.position();
+        return glm::vec3(at.x, Height, at.z);
+    };
+    arrow->points = {onGround(*From), onGround(*To)};
+}
+
 void IndicatorAnimation::OnCreate() {
     if (Circle) {
         pulse(*Circle, 1);
     }
     if (Finger) {
-        m_fingerStart = localPlace(*Finger);
+        m_fingerStart = Finger->localPosition();
         tap(*Finger, m_fingerStart, m_fingerStart + glm::vec3(30, 30, 0));
     }
 }

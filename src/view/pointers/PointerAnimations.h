@@ -40,6 +40,18 @@ private:
     engine::TweenHandle m_pulse;
 };
 
+/// Lays the route arrow of its object on the ground from `From` to `To`, after every frame, so that it follows both.
+class RouteArrowStretch : public engine::Component {
+public:
+    engine::Handle<engine::Transform> From;
+    engine::Handle<engine::Transform> To;
+    /// Above the ground, so that the arrows lie over it.
+    float Height = 0.02F;
+
+    void OnStart() override { OnAfterFrame(); }
+    void OnAfterFrame() override;
+};
+
 /// A pulsing circle with a finger that taps toward it.
 class IndicatorAnimation : public engine::Component {
 public:

@@ -203,9 +203,28 @@ TEST_F(BattleHandTest, CardsGoWhereThePointerPutsThemAndTheControlsAnswer) {
     settle();
     const std::size_t held = local()->m_listCards.size();
     ASSERT_TRUE(runUntil([] { return local()->m_nEnergy >= GameData::g_nDrawCardEnergy; }, 10));
+    const auto before = hand();
     click("Draw");
-    settle();
-    EXPECT_EQ(local()->m_listCards.size(), held + 1);
+    ASSERT_TRUE(runUntil([&] { return local()->m_listCards.size() == held + 1; }, 5));
+    // The drawn card flies from the draw button into its slot, where it stands 0.6 s later.
+    BattleCardUI* drawnSlot = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (BattleCardUI* const shownSlot : slots()) {
+                if (shownSlot->cardData() != nullptr && std::ranges::count(before, shownSlot->cardData()) == 0) {
+                    drawnSlot = shownSlot;
+                }
+            }
+            return drawnSlot != nullptr;
+        },
+        1));
+    engine::Object& root = drawnSlot->object().at("root");
+    const glm::vec2 start = screenPoint(root);
+    runUntil([] { return false; }, 0.6F);
+    EXPECT_TRUE(root.activeInHierarchy());
+    EXPECT_GT(glm::distance(start, screenPoint(drawnSlot->object())), 20) << "it starts at the draw button";
+    EXPECT_NEAR(screenPoint(root).x, screenPoint(drawnSlot->object()).x, 2);
+    EXPECT_NEAR(screenPoint(root).y, screenPoint(drawnSlot->object()).y, 2);
 
     // Surrender asks first; a cancel goes on with the battle, an OK ends it as lost.
     click("Surrender");

@@ -159,6 +159,16 @@ protected:
         return {at[0], at[1], at[2], at[3]};
     }
 
+    /// The colour of the last frame at a screen pixel (from the bottom left).
+    glm::u8vec4 pixelAt(glm::vec2 screen) const {
+        const engine::Image picture = m_window->graphics()->readPixels();
+        const glm::ivec2 at =
+            glm::clamp(glm::ivec2(screen), glm::ivec2(0), glm::ivec2(picture.width, picture.height) - 1);
+        const std::uint8_t* const pixel =
+            &picture.rgba[4 * (static_cast<std::size_t>(picture.height - 1 - at.y) * picture.width + at.x)];
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+
     /// Saves the last frame as build/test-pictures/`name`.png, to look at.
     void savePicture(const std::string& name) const {
         const std::filesystem::path folder = std::filesystem::path(KELVARRA_BINARY_DIR) / "test-pictures";

@@ -16,6 +16,19 @@ protected:
     static std::string picture(std::string_view name) {
         return control(name).at("Image").component<engine::UiImage>().picture;
     }
+    /// The copy of a card just played that flies out of a player's panel, and whether that panel is the left one.
+    static std::pair<engine::Object*, bool> flyingCopy() {
+        for (const bool left : {true, false}) {
+            if (engine::Object* const panel = shown("Canvas", left ? "LeftPlayerInfo" : "RightPlayerInfo")) {
+                for (engine::Object* const child : panel->children()) {
+                    if (child->name() == "card(Clone)") {
+                        return {child, left};
+                    }
+                }
+            }
+        }
+        return {nullptr, false};
+    }
 };
 
 /// The recording that ships with the game, from the main screen: it plays, pauses, goes faster and closes back to the
@@ -43,6 +56,24 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     EXPECT_THAT(picture("btnPause"), testing::HasSubstr("battle_pause"));
     frames(30);
     EXPECT_GT(GameData::g_uGameLogicFrame, paused);
+
+    // A card played flies out of its player's panel, 100 units outward in a second, and is gone after it.
+    ASSERT_TRUE(runUntil([] { return flyingCopy().first != nullptr; }, 30)) << "nobody plays a card";
+    const auto [copy, left] = flyingCopy();
+    const engine::Handle<engine::Object> flying = *copy;
+    const engine::Object& panel = *copy->parent();
+    const float unitsPerPixel = 1 / engine::UiCanvas::of(panel)->scaleFactor(glm::vec2(kSize));
+    // Where it was made: anchored beside the panel's edge, its card centred in it.
+    const float side = left ? 1.0F : -1.0F;
+    const glm::vec2 made = panel.component<engine::UiRect>().placement().at({left ? 0.0F : 1.0F, 0.5F}) +
+                           glm::vec2(side * 80, 250) * panel.transform().localScale().x;
+    frames(12);
+    ASSERT_TRUE(flying) << "it lasts a second";
+    const glm::vec2 now = screenPoint(*flying, {left ? 0.0F : 1.0F, 0.5F}) * unitsPerPixel;
+    EXPECT_NEAR(now.x - made.x, side * 100, 3) << "flown out";
+    EXPECT_NEAR(now.y, made.y, 1);
+    frames(5);
+    EXPECT_FALSE(flying) << "gone after a second";
 
     // Fast forward goes through twice and three times as fast, and back.
     for (const float scale : {2.0F, 3.0F, 1.0F}) {

@@ -4,6 +4,8 @@
 #include "map/modes/MapNavHelp.h"
 #include "scene/hand/BattleCardUI.h"
 
+#include <glm/common.hpp>
+
 namespace kelvarra::test {
 namespace {
 
@@ -55,6 +57,41 @@ protected:
         return nullptr;
     }
     void dragCard(const BattleCardUI& slot, glm::vec2 to) { drag(screenPoint(slot.object()), to); }
+
+    /// The task panel stands below the clock, not over it, and shows `task`.
+    static void expectTaskBelowTheClock(const std::string& task) {
+        const engine::Object* const clock = shown("Canvas", "gameTime");
+        engine::Object* const panel = tutorial().m_taskTips.get();
+        ASSERT_NE(clock, nullptr);
+        ASSERT_TRUE(panel != nullptr && panel->activeInHierarchy()) << "the task is shown";
+        const engine::UiPlacement clockRect = clock->component<engine::UiRect>().placement();
+        const engine::UiPlacement panelRect = panel->component<engine::UiRect>().placement();
+        EXPECT_LT(panelRect.at({0.5F, 1}).y, clockRect.at({0.5F, 0}).y) << "below the clock";
+        EXPECT_NEAR(panelRect.origin.x, clockRect.origin.x, 1);
+        EXPECT_NEAR(clockRect.origin.y - panelRect.origin.y, 200, 1);
+        EXPECT_EQ(panel->at("Text").component<engine::UiText>().text, task);
+    }
+    /// Golden arrows lie on the ground between the hero and the mark it is sent to, as the frame shows them.
+    void expectArrowsToTheMark() {
+        const engine::Object* const arrow = tutorial().m_routeArrow.get();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->name(), "Arrow");
+        frame();
+        const glm::vec3 hero = local()->m_hero->m_viewObject->transform().position();
+        const glm::vec3 mark = tutorial().m_indicator->transform().position();
+        const engine::Image picture = m_window->graphics()->readPixels();
+        int golden = 0;
+        constexpr int kSamples = 60;
+        // Past the hero's own gold and short of the golden ring of the mark.
+        for (int i = kSamples / 5; i < kSamples * 4 / 5; ++i) {
+            const glm::vec3 ground = glm::mix(hero, mark, static_cast<float>(i) / kSamples) * glm::vec3(1, 0, 1);
+            const glm::ivec2 at(screenPoint(ground));
+            const std::size_t offset = 4 * (static_cast<std::size_t>(picture.height - 1 - at.y) * picture.width + at.x);
+            const std::uint8_t* const pixel = &picture.rgba[offset];
+            golden += pixel[0] > 200 && pixel[1] > 150 && pixel[2] < 120 ? 1 : 0;
+        }
+        EXPECT_GT(golden, 3) << "the arrows are drawn along the way";
+    }
 };
 
 TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
@@ -67,6 +104,8 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     // The stick, and a walk to the first mark.
     readGuide(3);
     EXPECT_EQ(step(), 1);
+    expectTaskBelowTheClock("请将首领移动到目标点");
+    expectArrowsToTheMark();
     ASSERT_TRUE(walkHeroTo(tutorial().m_location1, stepAfter(1)));
 
     // The energy box in the middle, then the hero chest.
@@ -78,6 +117,7 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     ASSERT_TRUE(walkHeroTo(tutorial().m_location2, stepAfter(7), 40)) << "the chest is opened once it is paid for";
 
     // The tour of the heads-up display, and the arsenal tower.
+    ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
     readGuide(4);
     readGuide(3);
     EXPECT_EQ(step(), 11);

@@ -146,7 +146,9 @@ TEST_F(AppUiTest, ACanvasTemplateComesUnderItsHostNamedCanvasAndTakesTheAspectRu
     Object* const made = host.find("Canvas");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->component<UiScaler>().matchWidthOrHeight, 1);
-    EXPECT_EQ(made->transform().position(), glm::vec3(0, 0, 0)); // it kept its place in the world
+    // A screen canvas lies where the screen is, whatever its host's place in the world.
+    EXPECT_EQ(made->component<engine::UiRect>().placement().at({0, 0}), glm::vec2(0));
+    EXPECT_EQ(glm::vec2(made->transform().localPosition()), made->component<engine::UiRect>().placement().origin);
 }
 
 TEST_F(AppUiTest, AMissingCanvasTemplateIsReportedAndNothingIsAttached) {

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiControls.h"
 
 namespace kelvarra::engine {
@@ -65,6 +66,54 @@ TEST_F(UiLayoutTest, StretchedChildrenFollowTheirParentsSpanAndScale) {
     EXPECT_NEAR(place.at({0, 0}).x, 95, 1e-3);
     EXPECT_NEAR(place.at({1, 1}).x, -95, 1e-3);
     EXPECT_NEAR(place.at({1, 1}).y, 290, 1e-3);
+}
+
+/// The screen rectangle of the first piece drawn: its bottom left and top right corners, in pixels from the bottom
+/// left.
+std::pair<glm::vec2, glm::vec2> firstPieceOnScreen(const DrawList& list, glm::ivec2 screen) {
+    const auto flip = [screen](glm::vec2 pixel) { return glm::vec2(pixel.x, static_cast<float>(screen.y) - pixel.y); };
+    return {flip(glm::vec2(list.vertices()[3].position)), flip(glm::vec2(list.vertices()[1].position))};
+}
+
+TEST_F(UiLayoutTest, MovingTheTransformMovesTheRectangleAndTheAnchoredPositionIsAViewOfIt) {
+    m_graphics->size = {1920, 1080};
+    // A panel whose middle is 300 and 200 units in from the top right corner; a badge anchored at its left edge.
+    Object& panel = element(m_canvas, "panel", {1, 1}, {-300, -200}, {400, 200});
+    panel.component<UiRect>().pivot = {0.5F, 0.5F};
+    Object& badge = image(panel, "badge", {0, 0.5F}, {50, 0}, {40, 20});
+    UiRect& badgeRect = badge.component<UiRect>();
+    // The badge's anchors' point is (-200, 0) from the panel's pivot.
+    EXPECT_EQ(badge.transform().localPosition(), glm::vec3(-150, 0, 0));
+    EXPECT_EQ(glm::vec2(badge.transform().position()), badgeRect.placement().origin);
+
+    badge.transform().setLocalPosition({0, -200, 3});
+    EXPECT_EQ(badgeRect.position, glm::vec2(200, -200));
+    EXPECT_EQ(badge.transform().localPosition(), glm::vec3(0, -200, 3));
+    runFrames();
+    auto [low, high] = firstPieceOnScreen(drawn(), m_graphics->size);
+    EXPECT_EQ(low, glm::vec2(1620, 670));
+    EXPECT_EQ(high, glm::vec2(1660, 690));
+
+    // A world move, and a tween of the local position, move it on the screen too.
+    badge.transform().setPosition({100, 100, 0});
+    EXPECT_EQ(badgeRect.placement().origin, glm::vec2(100, 100));
+    m_engine.service<Tweens>().localMove(badge.transform(), {80, 0, 0}, 0.5F);
+    runFrames(40, 1.0F / 64);
+    std::tie(low, high) = firstPieceOnScreen(drawn(), m_graphics->size);
+    EXPECT_EQ(low, glm::vec2(1700, 870));
+
+    // Another shape of screen keeps the anchored position: the panel stays by its corner and the badge in the panel.
+    m_graphics->size = {1024, 768};
+    runFrames();
+    const float scale = m_scaler.scaleFor({1024, 768});
+    std::tie(low, high) = firstPieceOnScreen(drawn(), m_graphics->size);
+    EXPECT_NEAR(low.x, 1024 - 220 * scale, 1e-3);
+    EXPECT_NEAR(low.y, 768 - 210 * scale, 1e-3);
+    EXPECT_EQ(badgeRect.position, glm::vec2(280, 0));
+    // Parented elsewhere, keeping its place in the world, it keeps its place on the screen.
+    const glm::vec2 before = badgeRect.placement().origin;
+    badge.setParent(&m_canvas);
+    EXPECT_NEAR(glm::distance(badgeRect.placement().origin, before), 0, 1e-3);
 }
 
 TEST_F(UiLayoutTest, TurnsInThePlaneTurnTheRectangleAndTurnsAboutYNarrowIt) {
