@@ -6,6 +6,8 @@
 #include "engine/world/DeclareComponent.h"
 #include "engine/world/Object.h"
 
+#include <algorithm>
+
 namespace kelvarra::engine {
 namespace {
 
@@ -148,26 +150,64 @@ void FogOfWar::draw(RenderContext& context) {
         m_pictureKey = "engine/fog/" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
     }
     if (m_drawnVersion != m_pictureVersion || m_picture == nullptr) {
-        m_picture = context.pictures.fromImage(m_pictureKey, m_grid.image(color));
+        const Image image = m_grid.image(color);
+        m_picture = context.pictures.fromImage(m_pictureKey, image);
+        findFoggedTiles(image);
         m_drawnVersion = m_pictureVersion;
     }
-    const Picture* const picture = m_picture;
-    if (picture == nullptr) {
+    if (m_picture == nullptr) {
         return;
     }
+    // Each row of tiles draws its runs of fogged tiles, each run a quad of the picture's part that it covers.
+    const SortKey key = sortKey(context, {center.x, groundHeight, center.y});
+    for (int row = 0; row < m_tiles.y; ++row) {
+        for (int column = 0; column < m_tiles.x;) {
+            if (!m_fogged[static_cast<std::size_t>(row) * m_tiles.x + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < m_tiles.x && m_fogged[static_cast<std::size_t>(row) * m_tiles.x + column]) {
+                ++column;
+            }
+            addPart(context, key, glm::vec2(first, row) / glm::vec2(m_tiles),
+                    glm::vec2(column, row + 1) / glm::vec2(m_tiles));
+        }
+    }
+}
+
+void FogOfWar::findFoggedTiles(const Image& image) {
+    m_tiles = (glm::ivec2(image.width, image.height) + kTile - 1) / kTile;
+    m_fogged.assign(static_cast<std::size_t>(m_tiles.x) * m_tiles.y, false);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] == 0) {
+                continue;
+            }
+            // A fogged cell shows in its own tile and, filtered, in the tiles beside it.
+            for (int ty = std::max(0, (y - 1) / kTile); ty <= std::min(m_tiles.y - 1, (y + 1) / kTile); ++ty) {
+                for (int tx = std::max(0, (x - 1) / kTile); tx <= std::min(m_tiles.x - 1, (x + 1) / kTile); ++tx) {
+                    m_fogged[static_cast<std::size_t>(ty) * m_tiles.x + tx] = true;
+                }
+            }
+        }
+    }
+}
+
+/// The part of the fog between picture fractions `from` and `to` (from the top left, as the picture's rows go).
+void FogOfWar::addPart(RenderContext& context, const SortKey& key, glm::vec2 from, glm::vec2 to) const {
+    // The picture's top row lies at the far edge (largest z), its left column at the smallest x.
+    const auto ground = [&](glm::vec2 fraction) {
+        return context.toPixels(glm::vec3(center.x - size.x * 0.5F + fraction.x * size.x, groundHeight,
+                                          center.y + size.y * 0.5F - fraction.y * size.y));
+    };
     // Corners from the far left, clockwise as seen from above and in front.
-    const glm::vec2 half = size * 0.5F;
-    const glm::vec3 corners[4] = {{center.x - half.x, groundHeight, center.y + half.y},
-                                  {center.x + half.x, groundHeight, center.y + half.y},
-                                  {center.x + half.x, groundHeight, center.y - half.y},
-                                  {center.x - half.x, groundHeight, center.y - half.y}};
-    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 uvs[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
-        quad[i] = {context.toPixels(corners[i]), uvs[i], 0xffffffffU};
+        quad[i] = {ground(uvs[i]), uvs[i], 0xffffffffU};
     }
-    context.list.addQuad(sortKey(context, {center.x, groundHeight, center.y}), picture->texture, effectiveShader(),
-                         quad);
+    context.list.addQuad(key, m_picture->texture, effectiveShader(), quad);
 }
 
 } // namespace kelvarra::engine

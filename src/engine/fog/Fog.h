@@ -75,12 +75,20 @@ public:
     void OnDisable() override;
 
 private:
+    void findFoggedTiles(const Image& image);
+    void addPart(RenderContext& context, const SortKey& key, glm::vec2 from, glm::vec2 to) const;
+
     FogGrid m_grid;
     /// Counts up to each picture made from the grid, so that a new one replaces the old.
     int m_pictureVersion = 0;
     int m_drawnVersion = -1;
     std::string m_pictureKey;
     const Picture* m_picture = nullptr;
+    /// For each tile of `kTile` × `kTile` cells, whether any fog can show in it: a clear tile, with the cells round it
+    /// clear too (filtering reaches that far), is not drawn.
+    static constexpr int kTile = 4;
+    glm::ivec2 m_tiles{0};
+    std::vector<bool> m_fogged;
 };
 
 /// Keeps the fogs, revealers and hiders of an engine and refreshes them together in the animation phase.

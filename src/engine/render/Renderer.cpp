@@ -55,7 +55,7 @@ void Renderer::drawFrame() {
         return;
     }
     buildList();
-    device->draw(m_list, background);
+    device->draw(m_list, m_clear);
 }
 
 void Renderer::buildList() {
@@ -69,6 +69,7 @@ void Renderer::buildList() {
     }
     std::ranges::stable_sort(m_cameras, {}, [](const Camera* camera) { return camera->depth; });
     const glm::ivec2 target = Camera::targetSize();
+    chooseClear(target);
     std::uint8_t pass = 0;
     for (Camera* const camera : m_cameras) {
         drawCamera(*camera, m_list, pass++, camera->pixelRect(target));
@@ -124,8 +125,25 @@ void Renderer::drawVisual(Visual& visual, RenderContext& context) {
     }
 }
 
+/// A background that fills the screen first costs a clear of the frame, not a screen of drawn pixels.
+void Renderer::chooseClear(glm::ivec2 target) {
+    m_clear = background;
+    m_clearedBy = nullptr;
+    if (m_cameras.empty()) {
+        return;
+    }
+    const Camera& first = *m_cameras.front();
+    const glm::vec4 rect = first.pixelRect(target);
+    const bool fills = rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= static_cast<float>(target.x) &&
+                       rect.y + rect.w >= static_cast<float>(target.y);
+    if (fills && first.background.a >= 1) {
+        m_clear = first.background;
+        m_clearedBy = &first;
+    }
+}
+
 void Renderer::fillBackground(const Camera& camera, const RenderContext& context) {
-    if (camera.background.a <= 0) {
+    if (camera.background.a <= 0 || (&camera == m_clearedBy && &context.list == &m_list)) {
         return;
     }
     const glm::vec4& rect = context.rect;

@@ -47,7 +47,8 @@ public:
     /// While `covered` answers true, an overlay hides the whole screen and no camera is drawn.
     void setScreenCover(std::function<bool()> covered) { m_screenCovered = std::move(covered); }
 
-    /// What the frame is cleared to before any camera draws.
+    /// What the frame is cleared to before any camera draws. The first camera, when it fills the screen with an
+    /// opaque background, clears it to that instead of drawing its background over it.
     Color background = Color::black();
 
     /// The list drawn last, sorted.
@@ -65,6 +66,7 @@ private:
     };
 
     void drawVisual(Visual& visual, RenderContext& context);
+    void chooseClear(glm::ivec2 target);
     void fillBackground(const Camera& camera, const RenderContext& context);
     void noteVisibility();
 
@@ -74,6 +76,9 @@ private:
     std::vector<WorldDrawer> m_worldDrawers;
     std::vector<Camera*> m_cameras;
     std::function<bool()> m_screenCovered;
+    /// The frame's clear colour, and the camera whose background it is, if any.
+    Color m_clear = Color::black();
+    const Camera* m_clearedBy = nullptr;
 };
 
 } // namespace kelvarra::engine

@@ -5,6 +5,7 @@
 #include "engine/device/GraphicsDevice.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kelvarra::engine {
 namespace {
@@ -179,19 +180,38 @@ std::uint32_t Glyphs::addPage(int side, std::uint32_t sizeIndex) {
 
 void Glyphs::dropUnusedSizes(std::int64_t room) {
     const std::int64_t now = m_engine.time().frame();
-    std::vector<std::pair<std::int64_t, std::uint32_t>> unused;
+    struct Unused {
+        std::int64_t frame;
+        std::int64_t pixels;
+        std::uint32_t sizeIndex;
+    };
+    std::vector<Unused> unused;
     for (const auto& [sizeIndex, frame] : m_lastUsed) {
         if (frame < now && m_openPage.contains(sizeIndex)) {
-            unused.emplace_back(frame, sizeIndex);
+            unused.push_back({frame, sizePixels(sizeIndex), sizeIndex});
         }
     }
-    std::ranges::sort(unused);
-    for (const auto& [frame, sizeIndex] : unused) {
+    // Of sizes last used in the same frame, the largest go first: the small ones are mostly the interface's, which
+    // every frame shows and would lay out and draw again.
+    std::ranges::sort(unused, [](const Unused& a, const Unused& b) {
+        return std::tie(a.frame, b.pixels, a.sizeIndex) < std::tie(b.frame, a.pixels, b.sizeIndex);
+    });
+    for (const Unused& size : unused) {
         if (m_pagePixels <= room) {
             break;
         }
-        dropSize(sizeIndex);
+        dropSize(size.sizeIndex);
     }
+}
+
+std::int64_t Glyphs::sizePixels(std::uint32_t sizeIndex) const {
+    std::int64_t pixels = 0;
+    for (const auto& page : m_pages) {
+        if (page != nullptr && page->sizeIndex == sizeIndex) {
+            pixels += std::int64_t{page->side} * page->side;
+        }
+    }
+    return pixels;
 }
 
 void Glyphs::dropSize(std::uint32_t sizeIndex) {

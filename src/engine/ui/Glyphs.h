@@ -71,6 +71,7 @@ private:
     std::uint32_t addPage(int side, std::uint32_t sizeIndex);
     void dropUnusedSizes(std::int64_t room);
     void dropSize(std::uint32_t sizeIndex);
+    std::int64_t sizePixels(std::uint32_t sizeIndex) const;
     void freeRetired();
 
     Engine& m_engine;

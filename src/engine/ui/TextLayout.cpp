@@ -286,6 +286,16 @@ std::vector<StyledCharacter> parseRichText(std::string_view text, const TextStyl
     return characters;
 }
 
+int steppedPixelSize(float shown) {
+    constexpr float kExactUpTo = 16;
+    if (shown <= kExactUpTo) {
+        return std::max(1, static_cast<int>(std::lround(shown)));
+    }
+    // The small margin keeps a size on the ladder where it is, against rounding in the logarithm.
+    const float steps = std::ceil(4 * std::log2(shown / kExactUpTo) - 1e-3F);
+    return static_cast<int>(std::lround(kExactUpTo * std::exp2(steps / 4)));
+}
+
 TextLayout layoutText(Glyphs& glyphs, std::string_view text, const TextStyle& style, glm::vec2 box) {
     if (!glyphs.available()) {
         return {};

@@ -63,6 +63,11 @@ void popUtf8(std::string& text);
 
 std::vector<StyledCharacter> parseRichText(std::string_view text, const TextStyle& style);
 
+/// The pixel size at which to draw glyphs for text shown `shown` pixels high: that size itself, rounded, up to 16;
+/// above that the next step of a ladder a quarter of an octave apart (19, 23, 27, 32, 38 and so on), so that text
+/// whose size moves (a tween, the camera's zoom) reuses a few sizes' glyphs, drawn at most a fifth larger than shown.
+int steppedPixelSize(float shown);
+
 /// Sets `text` in a box of `box` pixels: wraps at spaces and between Chinese characters when asked (and always at
 /// "\n"), aligns each line and the block. A text wider or taller than its box overflows it, unless it may shrink.
 TextLayout layoutText(Glyphs& glyphs, std::string_view text, const TextStyle& style, glm::vec2 box);

@@ -204,21 +204,27 @@ void UiText::build(UiDrawContext& context) {
     if (unitPixels.x <= 0 || unitPixels.y <= 0) {
         return;
     }
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * unitPixels.y)));
-    const TextLayout& layout = layoutFor(context.glyphs, pixelSize, place.size * unitPixels);
+    // Text at its own scale is drawn at the size it shows; a scaled one (often a tween's) at a step of sizes, scaled
+    // to the size it shows, so that it does not draw its glyphs anew at every size it passes through.
+    const float shown = fontSize * unitPixels.y;
+    const bool scaled = std::abs(place.scale().y - 1) > 1e-3F;
+    const int pixelSize = scaled ? steppedPixelSize(shown) : std::max(1, static_cast<int>(std::lround(shown)));
+    const float drawnPixel = scaled ? shown / static_cast<float>(pixelSize) : 1.0F;
+    const glm::vec2 layoutPixels = unitPixels / drawnPixel;
+    const TextLayout& layout = layoutFor(context.glyphs, pixelSize, place.size * layoutPixels);
     const glm::vec2 topLeft{place.localMin().x, place.localMax().y};
     const auto target = [&](glm::vec2 local) { return context.toPixels(place.toCanvas(local)); };
     PixelFrame frame;
     frame.origin = target(topLeft);
-    frame.axisX = target(topLeft + glm::vec2(1 / unitPixels.x, 0)) - frame.origin;
-    frame.axisY = target(topLeft - glm::vec2(0, 1 / unitPixels.y)) - frame.origin;
+    frame.axisX = target(topLeft + glm::vec2(1 / layoutPixels.x, 0)) - frame.origin;
+    frame.axisY = target(topLeft - glm::vec2(0, 1 / layoutPixels.y)) - frame.origin;
     if (context.snapText) {
         frame.origin = glm::round(frame.origin);
     }
     TextEffects effects;
-    effects.outline = outline * unitPixels.x;
+    effects.outline = outline * layoutPixels.x;
     effects.outlineColor = outlineColor;
-    effects.shadow = glm::vec2(shadow.x, -shadow.y) * unitPixels;
+    effects.shadow = glm::vec2(shadow.x, -shadow.y) * layoutPixels;
     effects.shadowColor = shadowColor;
     addText(context.list, context.glyphs, context.key, effectiveShader(), layout, frame, effects);
 }

@@ -14,10 +14,13 @@ void WorldText::draw(RenderContext& context) {
     }
     // Interface units per pixel: a hundred of them make a world unit.
     const float pixelsPerUnit = context.pixelsPerUnit * std::abs(transform().scale().x) / 100;
-    const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
-    if (pixelSize < 1) {
+    const float shown = fontSize * pixelsPerUnit;
+    if (shown < 0.5F) {
         return;
     }
+    // Drawn at a step of sizes and scaled to the size shown: floating texts grow and shrink every frame.
+    const int pixelSize = steppedPixelSize(shown);
+    const float scale = shown / static_cast<float>(pixelSize);
     TextStyle style;
     style.pixelSize = pixelSize;
     style.bold = bold;
@@ -33,10 +36,13 @@ void WorldText::draw(RenderContext& context) {
     const glm::vec4 anchor = context.worldToPixels * glm::vec4(transform().position(), 1);
     PixelFrame frame;
     frame.origin = glm::round(glm::vec2(anchor));
+    frame.axisX = {scale, 0};
+    frame.axisY = {0, scale};
+    // The effects are in the layout's pixels.
     TextEffects effects;
-    effects.outline = outline * pixelsPerUnit;
+    effects.outline = outline * pixelsPerUnit / scale;
     effects.outlineColor = outlineColor;
-    effects.shadow = glm::vec2(shadow.x, -shadow.y) * pixelsPerUnit;
+    effects.shadow = glm::vec2(shadow.x, -shadow.y) * pixelsPerUnit / scale;
     effects.shadowColor = shadowColor;
     addText(context.list, glyphs, sortKey(context, transform().position()), effectiveShader(), m_cached->layout, frame,
             effects);

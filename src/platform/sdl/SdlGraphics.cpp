@@ -94,6 +94,15 @@ void bleedIntoClear(std::vector<std::uint8_t>& rgba, int width, int height) {
     }
 }
 
+bool fullyOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// What a texture holds, copied through a render target; so the pictures need not be kept beside the textures.
 std::vector<std::uint8_t> pixelsOf(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
@@ -191,7 +200,10 @@ engine::TextureId SdlGraphics::createTexture(const engine::Image& image) {
     texture.width = empty ? 1 : image.width;
     texture.height = empty ? 1 : image.height;
     std::vector<std::uint8_t> rgba = empty ? std::vector<std::uint8_t>(kClear, kClear + 4) : image.rgba;
-    bleedIntoClear(rgba, texture.width, texture.height);
+    texture.opaque = !empty && fullyOpaque(rgba);
+    if (!texture.opaque) {
+        bleedIntoClear(rgba, texture.width, texture.height);
+    }
     texture.colour = makeTexture(m_context->renderer(), rgba.data(), texture.width, texture.height);
     const engine::TextureId id = m_nextTexture++;
     m_textures.emplace(id, std::move(texture));
@@ -263,12 +275,13 @@ void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
         m_vertices.clear();
         m_batchIndices.clear();
         std::size_t next = first;
+        bool opaque = lead.texture == 0 || opaqueTexture(lead.texture);
         for (; next < pieces.size() && pieces[next].texture == lead.texture && pieces[next].shader == lead.shader &&
                pieces[next].clip == lead.clip;
              ++next) {
-            appendPiece(list, pieces[next]);
+            opaque = appendPiece(list, pieces[next]) && opaque;
         }
-        drawBatch(textureFor(lead.texture, lead.shader), lead.shader, lead.clip);
+        drawBatch(textureFor(lead.texture, lead.shader), lead.shader, opaque, lead.clip);
         first = next;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -276,30 +289,41 @@ void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
 
 /// Copies the vertices that one piece's indices reach into the batch, so that each geometry call sees only its own
 /// vertices and a frame costs in proportion to what it draws. A piece's indices reach one run of the list's vertices.
-void SdlGraphics::appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece) {
+bool SdlGraphics::appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece) {
     const auto run = list.indices().subspan(piece.firstIndex, piece.indexCount);
     if (run.empty()) {
-        return;
+        return true;
     }
     const auto [lowest, highest] = std::minmax_element(run.begin(), run.end());
     const std::uint32_t from = *lowest;
     const int offset = static_cast<int>(m_vertices.size()) - static_cast<int>(from);
+    bool opaque = true;
     for (const engine::Vertex& vertex : list.vertices().subspan(from, *highest - from + 1)) {
         m_vertices.push_back(toSdl(vertex));
+        opaque = opaque && m_vertices.back().color.a == 255;
     }
     for (const std::uint32_t index : run) {
         m_batchIndices.push_back(static_cast<int>(index) + offset);
     }
+    return opaque;
 }
 
-void SdlGraphics::drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip) {
+bool SdlGraphics::opaqueTexture(engine::TextureId id) const {
+    const auto found = m_textures.find(id);
+    return found != m_textures.end() && found->second.opaque;
+}
+
+void SdlGraphics::drawBatch(SDL_Texture* texture, engine::Shader shader, bool opaque, const glm::ivec4& clip) {
+    // Blending an opaque picture gives its own pixels; not blending spares reading the frame beneath.
+    const bool blends = !opaque || (shader != engine::Shader::Alpha && shader != engine::Shader::Gray);
+    const SDL_BlendMode blend = blends ? blendModeOf(shader) : SDL_BLENDMODE_NONE;
     SDL_Renderer* const renderer = m_context->renderer();
     const SDL_Rect clipRect{clip.x, clip.y, clip.z, clip.w};
     SDL_RenderSetClipRect(renderer, clip.z > 0 && clip.w > 0 ? &clipRect : nullptr);
     if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, blendModeOf(shader));
+        SDL_SetTextureBlendMode(texture, blend);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer, blendModeOf(shader));
+        SDL_SetRenderDrawBlendMode(renderer, blend);
     }
     if (SDL_RenderGeometry(renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                            m_batchIndices.data(), static_cast<int>(m_batchIndices.size())) != 0) {

@@ -41,11 +41,16 @@ private:
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
+        /// Every pixel's alpha is full, so that drawing it opaque needs no blending.
+        bool opaque = false;
     };
 
     SDL_Texture* textureFor(engine::TextureId id, engine::Shader shader);
-    void appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece);
-    void drawBatch(SDL_Texture* texture, engine::Shader shader, const glm::ivec4& clip);
+    /// Returns whether every vertex it added has full alpha.
+    bool appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece);
+    bool opaqueTexture(engine::TextureId id) const;
+    /// Draws the batch gathered, without blending when `opaque` leaves blending nothing to do.
+    void drawBatch(SDL_Texture* texture, engine::Shader shader, bool opaque, const glm::ivec4& clip);
     void pace();
 
     std::shared_ptr<SdlContext> m_context;

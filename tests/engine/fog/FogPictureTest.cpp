@@ -1,5 +1,7 @@
+#include "engine/core/Engine.h"
 #include "engine/fog/Fog.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/world/Object.h"
 #include "support/ScreenTest.h"
 
@@ -47,7 +49,7 @@ TEST_F(ScreenTest, FogCoversTheGroundOutsideTheRevealedCircle) {
     engine::Object& scout = engine::Object::create("scout");
     scout.transform().setPosition({-3, 0, 1});
     auto& eyes = scout.addComponent<engine::FogRevealer>();
-    eyes.radius = 3;
+    eyes.radius = 4;
     runFrames(16);
     savePicture("fog");
 
@@ -57,6 +59,24 @@ TEST_F(ScreenTest, FogCoversTheGroundOutsideTheRevealedCircle) {
     const glm::ivec4 dark = pixel({static_cast<int>(fogged.x), static_cast<int>(fogged.y)});
     EXPECT_GT(clear.g, 110);
     EXPECT_LT(dark.g, 40);
+    // Where nothing of the fog shows, none of it is drawn.
+    const engine::DrawList& list = engine::Engine::current().service<engine::Renderer>().list();
+    const glm::vec2 centre{seen.x, static_cast<float>(m_size.y) - seen.y};
+    int fogPieces = 0;
+    for (const engine::DrawList::Piece& piece : list.pieces()) {
+        if (piece.key.layer != engine::SortingLayer::Fog) {
+            continue;
+        }
+        ++fogPieces;
+        glm::vec2 low{1e9F};
+        glm::vec2 high{-1e9F};
+        for (const std::uint32_t index : list.indices().subspan(piece.firstIndex, piece.indexCount)) {
+            low = glm::min(low, list.vertices()[index].position);
+            high = glm::max(high, list.vertices()[index].position);
+        }
+        EXPECT_FALSE(glm::all(glm::greaterThan(centre, low)) && glm::all(glm::lessThan(centre, high)));
+    }
+    EXPECT_GT(fogPieces, 0);
     EXPECT_EQ(m_log.errors(), std::vector<std::string>{});
 }
 

@@ -108,6 +108,20 @@ TEST_P(RendererTest, AMinimapCameraDrawsOnlyInsideItsViewport) {
     EXPECT_EQ(pixel(glm::ivec2(size * 0.99F)), kBlue);
 }
 
+TEST_P(RendererTest, AScreenFillingBackgroundClearsTheFrameInsteadOfBeingDrawn) {
+    addCamera().background = kGreenColour;
+    Camera& minimap = addCamera("minimap");
+    minimap.depth = 1;
+    minimap.viewport = {0.75F, 0.75F, 0.25F, 0.25F};
+    minimap.background = kBlueColour;
+    runFrames();
+    const glm::vec2 size = m_size;
+    EXPECT_EQ(pixel(glm::ivec2(size * 0.5F)), kGreen);
+    EXPECT_EQ(pixel(glm::ivec2(size * 0.9F)), kBlue);
+    // Only the minimap's background is a drawn piece.
+    EXPECT_EQ(engine::Engine::current().service<engine::Renderer>().list().pieces().size(), 1U);
+}
+
 class VisibilityLog final : public engine::Component {
 public:
     std::vector<std::string> calls;

@@ -209,14 +209,14 @@ TEST_F(UiLayoutTest, ACoveringCanvasHidesTheCamerasAndTheCanvasesBelowIt) {
     image(front, "sheet", {0.5F, 0.5F}, {}, {10, 10});
     runFrames();
     renderer.buildList();
-    EXPECT_EQ(renderer.list().pieces().size(), 3U); // the camera's background and both images
+    EXPECT_EQ(renderer.list().pieces().size(), 2U); // both images; the camera's background clears the frame
     cover.coversScreen = true;
     renderer.buildList();
     ASSERT_EQ(renderer.list().pieces().size(), 1U);
     EXPECT_EQ(renderer.list().vertices()[0].position.x, 960 - 5 * m_scaler.scaleFor(glm::vec2(m_graphics->size)));
     front.setActive(false);
     renderer.buildList();
-    EXPECT_EQ(renderer.list().pieces().size(), 2U);
+    EXPECT_EQ(renderer.list().pieces().size(), 1U);
 }
 
 } // namespace

@@ -318,6 +318,44 @@ TEST_F(UiPictureTest, WorldTextFloatsWhereTheCameraSeesItsObject) {
     EXPECT_EQ(inkIn({0, 0}, {200, 200}, glm::ivec4(51, 77, 51, 255)), 0);
 }
 
+TEST_F(UiPictureTest, AGrowingWorldTextDrawsItsGlyphsAtAFewSizesAndShowsAtItsOwn) {
+    Object& eye = Object::create("camera");
+    eye.transform().setPosition({0, 0, -10});
+    engine::Camera& camera = eye.addComponent<engine::Camera>();
+    camera.background = Color::black();
+    Object& number = Object::create("damage");
+    auto& label = number.addComponent<engine::WorldText>();
+    label.text = "88";
+    label.fontSize = 40;
+    const auto inkHeight = [&] {
+        const engine::Image shot = frame();
+        const glm::ivec2 at = glm::ivec2(glm::vec2(camera.worldToScreen({0, 0, 0})));
+        int rows = 0;
+        for (int y = at.y - 60; y < at.y + 60; ++y) {
+            bool ink = false;
+            for (int x = at.x - 60; x < at.x + 60 && !ink; ++x) {
+                ink = !near(pixelIn(shot, {x, y}), glm::ivec4(0, 0, 0, 255), 60);
+            }
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    };
+    engine::Glyphs& glyphs = engine::Engine::current().service<engine::Glyphs>();
+    int smallest = 0;
+    const int madeBefore = glyphs.texturesMade();
+    // From 0.5 to 1.5 of its size, a thirtieth at a time: from some 14 to some 43 pixels.
+    for (int step = 0; step <= 30; ++step) {
+        number.transform().setLocalScale(glm::vec3(0.5F + static_cast<float>(step) / 30));
+        runFrames();
+        if (step == 0) {
+            smallest = inkHeight();
+        }
+    }
+    EXPECT_LE(glyphs.texturesMade() - madeBefore, 10);
+    EXPECT_GT(smallest, 6);
+    EXPECT_NEAR(static_cast<float>(inkHeight()) / static_cast<float>(smallest), 3.0F, 0.4F);
+}
+
 TEST_F(UiPictureTest, AWorldCanvasLiesInItsObjectsPlaneAndTakesNoPointers) {
     Object& eye = Object::create("camera");
     eye.transform().setPosition({0, 0, -10});

@@ -67,17 +67,17 @@ TEST_F(GraphicsDeviceTest, ShadersBlendAsTheirNamesSay) {
         Shader shader;
         engine::TextureId texture;
         glm::ivec4 wanted;
+        std::uint32_t colour = kWhite;
     };
-    // Each over mid grey (128, 128, 128).
+    // Each over mid grey (128, 128, 128). An opaque picture is drawn as it is, unless its vertices are see-through.
     const Row rows[] = {
-        {Shader::Alpha, texture, {191, 64, 64, 255}},
-        {Shader::Additive, texture, {255, 128, 128, 255}},
-        {Shader::Multiply, white, {100, 50, 25, 255}},
-        {Shader::Gray, white, {122, 122, 122, 255}},
+        {Shader::Alpha, texture, {191, 64, 64, 255}},  {Shader::Additive, texture, {255, 128, 128, 255}},
+        {Shader::Multiply, white, {100, 50, 25, 255}}, {Shader::Gray, white, {122, 122, 122, 255}},
+        {Shader::Alpha, white, {200, 100, 50, 255}},   {Shader::Alpha, white, {164, 114, 89, 255}, 0x80ffffffU},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         addRect(list, {i * 100.0F, 0, 100, 100}, 0xff808080U, 0, Shader::Alpha, {0, engine::SortingLayer::Terrain});
-        addRect(list, {i * 100.0F + 25, 25, 50, 50}, kWhite, rows[i].texture, rows[i].shader);
+        addRect(list, {i * 100.0F + 25, 25, 50, 50}, rows[i].colour, rows[i].texture, rows[i].shader);
     }
     draw(list);
     for (std::size_t i = 0; i < std::size(rows); ++i) {
