@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/world/Object.h"
 #include "net/NetPacket.pb.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlGraphics.h"
 #include "platform/sdl/Window.h"
 #include "support/NullGraphics.h"
@@ -29,9 +30,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The battle scene's two cameras: the main one over the middle of the map, and the minimap's over all of it.
+/// The battle scene's two cameras (the main one over the middle of the map, the minimap's over all of it) and the
+/// game's font, so that floating numbers and names are drawn.
 void addCameras(engine::Engine& engine, const std::shared_ptr<engine::GraphicsDevice>& graphics) {
     engine.provide<engine::GraphicsDevice>(graphics);
+    engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
     engine::Object& main = engine::Object::create("Main Camera");
     main.setTag("MainCamera");
     main.transform().setPosition({0, 12, -14});

@@ -151,7 +151,8 @@ TextStyle UiText::styleAt(int pixelSize) const {
     TextStyle style;
     style.pixelSize = pixelSize;
     style.bold = bold;
-    style.color = tint();
+    // The alpha is the drawing's, so that a text that fades keeps its layout.
+    style.color = tint().withAlpha(1);
     style.align = align;
     style.verticalAlign = verticalAlign;
     style.wrap = wrap;
@@ -226,7 +227,8 @@ void UiText::build(UiDrawContext& context) {
     effects.outlineColor = outlineColor;
     effects.shadow = glm::vec2(shadow.x, -shadow.y) * layoutPixels;
     effects.shadowColor = shadowColor;
-    addText(context.list, context.glyphs, context.key, effectiveShader(), layout, frame, effects);
+    addText(context.list, context.glyphs, context.key, effectiveShader(), layout, frame, effects,
+            Color::white().withAlpha(tint().a));
 }
 
 } // namespace kelvarra::engine

@@ -24,7 +24,9 @@ void WorldText::draw(RenderContext& context) {
     TextStyle style;
     style.pixelSize = pixelSize;
     style.bold = bold;
-    style.color = tint();
+    // The layout takes the colour, the drawing the alpha: a number that fades keeps its layout.
+    const Color shade = tint();
+    style.color = shade.withAlpha(1);
     style.align = align;
     style.verticalAlign = verticalAlign;
     Glyphs& glyphs = Engine::current().service<Glyphs>();
@@ -45,7 +47,7 @@ void WorldText::draw(RenderContext& context) {
     effects.shadow = glm::vec2(shadow.x, -shadow.y) * pixelsPerUnit / scale;
     effects.shadowColor = shadowColor;
     addText(context.list, glyphs, sortKey(context, transform().position()), effectiveShader(), m_cached->layout, frame,
-            effects);
+            effects, Color::white().withAlpha(shade.a));
 }
 
 } // namespace kelvarra::engine
