@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/driver/BattleLogicMB.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Handle.h"
 #include "engine/notify/Mediator.h"
 #include "engine/world/Routine.h"
@@ -123,6 +124,7 @@ private:
     void showFastForwardImage();
     void showMusicImages();
     void addHeadsUpComponents();
+    void noteFrameTime();
 
     engine::Object& child(std::string_view path) const;
     static UDPManager& connection();
@@ -136,6 +138,9 @@ private:
     std::int64_t m_openedInFrame = 0;
     /// Scaled seconds towards the next step of the closing exchange.
     float m_fEndExchangeTime = 0;
+    /// The real frames from the start of the fight to its end, logged once at the end.
+    engine::FrameTimes m_frameTimes;
+    bool m_frameTimesLogged = false;
 };
 
 /// Hosts the battle's mediator. Leaving the scene removes it.

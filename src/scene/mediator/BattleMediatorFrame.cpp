@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 namespace kelvarra {
 namespace {
@@ -67,6 +68,7 @@ void BattleMediator::update() {
         return;
     }
     const float deltaTime = engine::frameTime().delta();
+    noteFrameTime();
     updateCountDown();
     updateRespawnTime();
     if (updateEnd(deltaTime)) {
@@ -166,6 +168,15 @@ void BattleMediator::updateRespawnTime() {
             }
             break;
         }
+    }
+}
+
+/// How smoothly the fight ran, from its first logic frame to its end, for whoever tunes the client.
+void BattleMediator::noteFrameTime() {
+    if (!GameData::g_bBattleEnd && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame) {
+        m_frameTimes.frameAt(engine::frameTime().realNow());
+    } else if (GameData::g_bBattleEnd && !std::exchange(m_frameTimesLogged, true) && m_frameTimes.frames() > 0) {
+        engine::log::info("frames in the battle: " + m_frameTimes.summary());
     }
 }
 
