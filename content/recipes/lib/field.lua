@@ -1,6 +1,6 @@
 --- A battlefield from a drawing of its left half, one character to a square unit, the far side first:
 ---   .  grass    =  road    ~  water    T  tree    b  bush    #  rock
---- The same drawing gives the scenery and the grid, so the two cannot disagree.
+--- The same drawing gives the scenery and the grid; water is drawn within its blocked squares.
 local svg = require "lib.svg"
 local util = require "lib.util"
 
@@ -59,28 +59,33 @@ end
 
 local function decal(theme, name, x, z, order, more)
     return {
-        name = name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
+        name = more.name or name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
         components = {
             SpriteVisual = {picture = pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order},
         },
     }
 end
 
---- Overlapping patches in two shades run together into a road or a pond with an edge.
-local function surface(theme, random, x, z, colors, order, detail)
+--- Overlapping patches in two shades run together into a road or a pond with an edge. `inner` scales the second.
+local function surface(theme, random, x, z, colors, order, detail, inner)
     local turn = random(0, 360)
     return {
-        decal(theme, "patch", x, z, order, {turn = turn, scale = 1.22, color = colors[1]}),
-        decal(theme, "patch", x, z, order + 1, {turn = turn, scale = 1.08, color = colors[2]}),
+        decal(theme, "patch", x, z, order, {turn = turn, scale = 1.22, color = colors[1], name = inner and "shore"}),
+        decal(theme, "patch", x, z, order + 1, {turn = turn, scale = inner or 1.08, color = colors[2], name = inner and "water"}),
         random(0, 1) < 0.35 and decal(theme, detail, x, z, order + 2, {scale = 0.8}) or nil,
     }
 end
+
+--- A water patch of this scale stays within its square, so that no one seems to stand in a pond: the grid blocks only
+--- the squares of water, and a unit may stand right at their edge. The sandy shore around it is open ground.
+local WATER_SCALE = 0.62
+local WATER_ORDER = 5
 
 local function objectsOf(cell, theme, random, x, z)
     if cell == "=" then
         return surface(theme, random, x, z, theme.road, 2, "pebbles")
     elseif cell == "~" then
-        return surface(theme, random, x, z, theme.water, 5, "ripples")
+        return surface(theme, random, x, z, theme.water, WATER_ORDER, "ripples", WATER_SCALE)
     elseif cell == "." and random(0, 1) > 0.09 then
         return {}
     end
@@ -110,6 +115,36 @@ local function ground(name, theme, width, depth, order, more)
     }
 end
 
+local function isWater(map, column, row)
+    return map.rows[row] ~= nil and map.rows[row]:sub(column, column) == "~"
+end
+
+--- Where two squares of water meet, and where four do, one more patch joins them into one pond. Each stays within the
+--- squares that it joins.
+local function waterJoints(map, theme)
+    local joints = {}
+    local function join(column, row, ...)
+        for _, other in ipairs({...}) do
+            if not isWater(map, other[1], other[2]) then
+                return
+            end
+        end
+        local x, z = column - map.width / 2, row - map.depth / 2
+        table.insert(joints, decal(theme, "patch", x, z, WATER_ORDER + 1,
+            {turn = (column * 47 + row * 31) % 360, scale = WATER_SCALE, color = theme.water[2], name = "water"}))
+    end
+    for row = 1, map.depth do
+        for column = 1, map.width do
+            if isWater(map, column, row) then
+                join(column, row - 0.5, {column + 1, row})
+                join(column - 0.5, row, {column, row + 1})
+                join(column, row, {column + 1, row}, {column, row + 1}, {column + 1, row + 1})
+            end
+        end
+    end
+    return joints
+end
+
 --- The objects of a map. `plazas` lists {x, z, diameter}.
 function field.objects(map, theme, plazas)
     local random = util.random(map.width * map.depth)
@@ -120,6 +155,9 @@ function field.objects(map, theme, plazas)
             local objects = objectsOf(cellAt(map, column, row), theme, random, x, z)
             table.move(objects, 1, #objects, #scenery + 1, scenery)
         end
+    end
+    for _, joint in ipairs(waterJoints(map, theme)) do
+        table.insert(scenery, joint)
     end
     for _, plaza in ipairs(plazas) do
         table.insert(scenery, decal(theme, "plaza", plaza[1], plaza[2], 8, {scale = plaza[3] / 4}))
