@@ -158,9 +158,10 @@ TEST_P(PackedMaps, TheGroundIsTexturedAndEveryObstacleInTheFieldStandsOnABlocked
     EXPECT_GT(obstacles, 20);
 }
 
-/// A unit may stand anywhere on an open cell, right up to a blocked one, so water drawn beyond its blocked cells would
-/// show a hero standing in a pond.
-TEST_P(PackedMaps, WaterIsDrawnOnlyOverBlockedCells) {
+/// A unit may stand anywhere on an open cell, right up to a blocked one, so water drawn over or next to an open cell
+/// would show a hero standing in a pond. Water keeps a unit's feet away from open cells.
+TEST_P(PackedMaps, WaterIsDrawnOnlyOverBlockedCellsAndAFootAwayFromOpenOnes) {
+    constexpr double kFoot = 0.25;
     const double reach = patchReach();
     int waters = 0;
     for (const json& child : m_map.at("children")) {
@@ -175,7 +176,8 @@ TEST_P(PackedMaps, WaterIsDrawnOnlyOverBlockedCells) {
             const auto x = patch.at("position")[0].get<double>();
             const auto z = patch.at("position")[2].get<double>();
             const double radius =
-                reach * widthOf(patch.at("components").at("SpriteVisual").at("picture")) * patch.value("scale", 1.0);
+                reach * widthOf(patch.at("components").at("SpriteVisual").at("picture")) * patch.value("scale", 1.0) +
+                kFoot;
             constexpr int kRim = 24;
             for (int point = 0; point <= kRim; ++point) {
                 const double angle = 2 * std::numbers::pi * point / kRim;
