@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <numbers>
+#include <regex>
 #include <set>
 
 namespace kelvarra::test {
@@ -24,6 +27,48 @@ const DefaultContent& packed() {
 
 /// The scenery that stands in the way.
 const std::set<std::string> kObstacles{"oak", "pine", "bush", "berries", "boulder", "rocks"};
+
+/// How far from its middle the sheet's ground patch reaches, in units of its 100-unit box: the farthest point of its
+/// outline, which is a chain of quadratic curves.
+double patchReach() {
+    const std::string sheet = packed().bytesOf("Res/Art/ground.png");
+    std::smatch outline;
+    const std::regex patch(R"re(id="patch" d="M([^"]*)Z")re");
+    if (!std::regex_search(sheet, outline, patch)) {
+        throw std::runtime_error("the ground sheet has no patch outline");
+    }
+    std::vector<double> numbers;
+    const std::regex number(R"(-?\d+(\.\d+)?)");
+    const std::string path = outline[1].str();
+    for (std::sregex_iterator it(path.begin(), path.end(), number), end; it != end; ++it) {
+        numbers.push_back(std::stod(it->str()));
+    }
+    double reach = 0;
+    double fromX = numbers.at(0);
+    double fromY = numbers.at(1);
+    for (std::size_t i = 2; i + 3 < numbers.size(); i += 4) {
+        constexpr int kSteps = 50;
+        for (int step = 0; step <= kSteps; ++step) {
+            const double t = static_cast<double>(step) / kSteps;
+            const double x = (1 - t) * (1 - t) * fromX + 2 * (1 - t) * t * numbers[i] + t * t * numbers[i + 2];
+            const double y = (1 - t) * (1 - t) * fromY + 2 * (1 - t) * t * numbers[i + 1] + t * t * numbers[i + 3];
+            reach = std::max(reach, std::hypot(x, y));
+        }
+        fromX = numbers[i + 2];
+        fromY = numbers[i + 3];
+    }
+    return reach / 100;
+}
+
+/// The width of a packed picture in world units: 100 of its pixels to a unit.
+double widthOf(const std::string& picture) {
+    const std::string bytes = packed().bytesOf(picture);
+    std::smatch width;
+    if (!std::regex_search(bytes, width, std::regex(R"re(width="([0-9.]+)")re"))) {
+        throw std::runtime_error(picture + " has no width");
+    }
+    return std::stod(width[1].str()) / 100;
+}
 
 class PackedMaps : public testing::TestWithParam<const char*> {
 protected:
@@ -111,6 +156,39 @@ TEST_P(PackedMaps, TheGroundIsTexturedAndEveryObstacleInTheFieldStandsOnABlocked
     }
     EXPECT_TRUE(textured);
     EXPECT_GT(obstacles, 20);
+}
+
+/// A unit may stand anywhere on an open cell, right up to a blocked one, so water drawn over or next to an open cell
+/// would show a hero standing in a pond. Water keeps a unit's feet away from open cells.
+TEST_P(PackedMaps, WaterIsDrawnOnlyOverBlockedCellsAndAFootAwayFromOpenOnes) {
+    constexpr double kFoot = 0.25;
+    const double reach = patchReach();
+    int waters = 0;
+    for (const json& child : m_map.at("children")) {
+        if (child.value("name", "") != "Scenery") {
+            continue;
+        }
+        for (const json& patch : child.at("children")) {
+            if (patch.at("name") != "water") {
+                continue;
+            }
+            ++waters;
+            const auto x = patch.at("position")[0].get<double>();
+            const auto z = patch.at("position")[2].get<double>();
+            const double radius =
+                reach * widthOf(patch.at("components").at("SpriteVisual").at("picture")) * patch.value("scale", 1.0) +
+                kFoot;
+            constexpr int kRim = 24;
+            for (int point = 0; point <= kRim; ++point) {
+                const double angle = 2 * std::numbers::pi * point / kRim;
+                const double atX = x + (point < kRim ? radius * std::cos(angle) : 0);
+                const double atZ = z + (point < kRim ? radius * std::sin(angle) : 0);
+                EXPECT_FALSE(cellAt(static_cast<float>(atX), static_cast<float>(atZ)).walkable)
+                    << "water at " << x << ", " << z << " reaches the open cell at " << atX << ", " << atZ;
+            }
+        }
+    }
+    EXPECT_GT(waters, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, PackedMaps,

@@ -1,6 +1,6 @@
 --- A battlefield from a drawing of its left half, one character to a square unit, the far side first:
 ---   .  grass    =  road    ~  water    T  tree    b  bush    #  rock
---- The same drawing gives the scenery and the grid, so the two cannot disagree.
+--- The same drawing gives the scenery and the grid; water is drawn within its blocked squares, inside a sandy shore.
 local svg = require "lib.svg"
 local util = require "lib.util"
 
@@ -59,28 +59,34 @@ end
 
 local function decal(theme, name, x, z, order, more)
     return {
-        name = name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
+        name = more.name or name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
         components = {
             SpriteVisual = {picture = pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order},
         },
     }
 end
 
---- Overlapping patches in two shades run together into a road or a pond with an edge.
-local function surface(theme, random, x, z, colors, order, detail)
+--- Overlapping patches in two shades run together into a road with an edge. Water draws only the edge, its shore;
+--- the water itself comes from `waterPatches`.
+local function surface(theme, random, x, z, colors, order, detail, shoreOnly)
     local turn = random(0, 360)
-    return {
-        decal(theme, "patch", x, z, order, {turn = turn, scale = 1.22, color = colors[1]}),
-        decal(theme, "patch", x, z, order + 1, {turn = turn, scale = 1.08, color = colors[2]}),
-        random(0, 1) < 0.35 and decal(theme, detail, x, z, order + 2, {scale = 0.8}) or nil,
-    }
+    local objects = {decal(theme, "patch", x, z, order, {turn = turn, scale = 1.22, color = colors[1], name = shoreOnly and "shore"})}
+    if not shoreOnly then
+        table.insert(objects, decal(theme, "patch", x, z, order + 1, {turn = turn, scale = 1.08, color = colors[2]}))
+    end
+    if random(0, 1) < 0.35 then
+        table.insert(objects, decal(theme, detail, x, z, order + 2, {scale = 0.8}))
+    end
+    return objects
 end
+
+local WATER_ORDER = 5
 
 local function objectsOf(cell, theme, random, x, z)
     if cell == "=" then
         return surface(theme, random, x, z, theme.road, 2, "pebbles")
     elseif cell == "~" then
-        return surface(theme, random, x, z, theme.water, 5, "ripples")
+        return surface(theme, random, x, z, theme.water, WATER_ORDER, "ripples", true)
     elseif cell == "." and random(0, 1) > 0.09 then
         return {}
     end
@@ -110,6 +116,66 @@ local function ground(name, theme, width, depth, order, more)
     }
 end
 
+local function isWater(map, column, row)
+    return map.rows[row] ~= nil and map.rows[row]:sub(column, column) == "~"
+end
+
+--- How far the ground patch reaches from its middle at scale 1: half of its picture, which is 1.5 units wide.
+local PATCH_REACH = 0.75
+--- Water keeps this far from every square that is not water. A unit may stand right at the edge of an open square,
+--- and so its feet stay on the shore rather than in the pond.
+local SHORE = 0.3
+local DEEPEST = 0.95
+
+--- From the point to the nearest square that is not water, looking no farther than the deepest patch needs.
+local function toTheShore(map, x, z)
+    local column, row = math.floor(x + map.width / 2) + 1, math.floor(z + map.depth / 2) + 1
+    local nearest = DEEPEST + SHORE
+    for r = row - 2, row + 2 do
+        for c = column - 2, column + 2 do
+            if not isWater(map, c, r) then
+                local left, near = c - 1 - map.width / 2, r - 1 - map.depth / 2
+                local dx, dz = math.max(left - x, 0, x - left - 1), math.max(near - z, 0, z - near - 1)
+                nearest = math.min(nearest, math.sqrt(dx * dx + dz * dz))
+            end
+        end
+    end
+    return nearest
+end
+
+--- Patches of water in the middle of each square of water and where squares of water meet, each as large as the shore
+--- around it allows, so that they run together into a pond that is drawn only over blocked squares.
+local function waterPatches(map, theme)
+    local patches = {}
+    local function patch(x, z)
+        local reach = toTheShore(map, x, z) - SHORE
+        if reach > 0.1 then
+            table.insert(patches, decal(theme, "patch", x, z, WATER_ORDER + 1, {
+                turn = math.floor((x * 47 + z * 31) * 10) % 360, scale = math.min(reach, DEEPEST) / PATCH_REACH,
+                color = theme.water[2], name = "water",
+            }))
+        end
+    end
+    for row = 1, map.depth do
+        for column = 1, map.width do
+            if isWater(map, column, row) then
+                local x, z = column - 0.5 - map.width / 2, row - 0.5 - map.depth / 2
+                patch(x, z)
+                if isWater(map, column + 1, row) then
+                    patch(x + 0.5, z)
+                end
+                if isWater(map, column, row + 1) then
+                    patch(x, z + 0.5)
+                end
+                if isWater(map, column + 1, row) and isWater(map, column, row + 1) and isWater(map, column + 1, row + 1) then
+                    patch(x + 0.5, z + 0.5)
+                end
+            end
+        end
+    end
+    return patches
+end
+
 --- The objects of a map. `plazas` lists {x, z, diameter}.
 function field.objects(map, theme, plazas)
     local random = util.random(map.width * map.depth)
@@ -120,6 +186,9 @@ function field.objects(map, theme, plazas)
             local objects = objectsOf(cellAt(map, column, row), theme, random, x, z)
             table.move(objects, 1, #objects, #scenery + 1, scenery)
         end
+    end
+    for _, water in ipairs(waterPatches(map, theme)) do
+        table.insert(scenery, water)
     end
     for _, plaza in ipairs(plazas) do
         table.insert(scenery, decal(theme, "plaza", plaza[1], plaza[2], 8, {scale = plaza[3] / 4}))

@@ -73,10 +73,14 @@ struct Tally {
 };
 Tally g_tally;
 
-/// Once every seed has been played in this process, the plain player must have won more than half of them.
+/// Once every seed has been played in this process, the plain player must have won more than half of them. A process
+/// that plays one seed, as tools/plain-player does, only tells its result.
 class WinShare : public testing::Environment {
 public:
     void TearDown() override {
+        if (g_tally.played == 0) {
+            return;
+        }
         std::cout << "the plain player won " << g_tally.won << " of " << g_tally.played << " first standard battles"
                   << std::endl;
         if (g_tally.played == PlainPlayerTest::kSeeds) {
@@ -89,7 +93,8 @@ public:
 class FirstStandardBattle : public PlainPlayerTest, public testing::WithParamInterface<int> {};
 
 /// Each seed on a client of its own, from its main screen: the first battle of a player who has seen no other. Some
-/// twenty minutes of drawn battles, so left out of the usual run: --gtest_also_run_disabled_tests plays them.
+/// twenty minutes of drawn battles in one process, so left out of the usual run: tools/plain-player plays each seed in
+/// a process of its own, four at a time, and counts the wins.
 TEST_P(FirstStandardBattle, DISABLED_IsPlayedToItsEnd) {
     ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
     seedNextBattle(GetParam());
