@@ -104,16 +104,42 @@ local function cellAt(map, column, row)
     return "."
 end
 
+local TURF_TILE = 4
+
 local function ground(name, theme, width, depth, order, more)
     return {
-        name = name, layer = GROUND_LAYER,
+        name = name, layer = GROUND_LAYER, position = more.position,
         components = util.merge({
             MeshVisual = {
-                shape = "Plane", size = {width, depth}, picture = pictureOf(theme, "turf") .. ".png", tile = 4,
+                shape = "Plane", size = {width, depth}, picture = pictureOf(theme, "turf") .. ".png", tile = TURF_TILE,
                 sortingLayer = "Terrain", sortingOrder = order, color = more.color,
             },
         }, more.components or {}),
     }
+end
+
+--- The ground round the map, `border` wide, in four strips that reach a little under the map's own opaque ground and
+--- into each other, so that no pixel is drawn twice where the map covers it and no seam opens between them. Each strip
+--- starts a whole number of repeats of the turf from the far left corner, so that the turf runs on across them as on
+--- one plane.
+local function outskirts(theme, width, depth, border, more)
+    local across, down = width + 2 * border, depth + 2 * border
+    local function whole(length) return TURF_TILE * math.floor(length / TURF_TILE) end
+    local inner = whole(border) + TURF_TILE
+    local farRight, farNear = whole(border + width), whole(border + depth)
+    -- Left, top, right and bottom of each strip, measured right and down from the far left corner.
+    local strips = {
+        {0, 0, across, inner}, {0, farNear, across, down},
+        {0, inner - TURF_TILE, inner, farNear + TURF_TILE}, {farRight, inner - TURF_TILE, across, farNear + TURF_TILE},
+    }
+    local children = {}
+    for index, strip in ipairs(strips) do
+        local left, top, right, bottom = table.unpack(strip)
+        table.insert(children, ground("Outskirts" .. index, theme, right - left, bottom - top, 0, {
+            color = more.color, position = {(left + right) / 2 - across / 2, 0, down / 2 - (top + bottom) / 2},
+        }))
+    end
+    return {name = "Outskirts", layer = GROUND_LAYER, components = more.components, children = children}
 end
 
 local function isWater(map, column, row)
@@ -195,7 +221,7 @@ function field.objects(map, theme, plazas)
     end
     local floor = {BoxCollider = {center = {0, -0.5, 0}, size = {map.width + 80, 1, map.depth + 80}}}
     return {
-        ground("Outskirts", theme, map.width + 6 * MARGIN, map.depth + 6 * MARGIN, 0, {color = "#b4bcc4", components = floor}),
+        outskirts(theme, map.width, map.depth, 3 * MARGIN, {color = "#b4bcc4", components = floor}),
         ground("d1", theme, map.width, map.depth, 1, {}),
         {name = "Scenery", children = scenery},
     }
