@@ -62,7 +62,7 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     const auto [copy, left] = flyingCopy();
     const engine::Handle<engine::Object> flying = *copy;
     const engine::Object& panel = *copy->parent();
-    const float unitsPerPixel = 1 / engine::UiCanvas::of(panel)->scaleFactor(glm::vec2(kSize));
+    const float unitsPerPixel = 1 / engine::UiCanvas::of(panel)->scaleFactor(glm::vec2(m_size));
     // Where it was made: anchored beside the panel's edge, its card centred in it.
     const float side = left ? 1.0F : -1.0F;
     const glm::vec2 made = panel.component<engine::UiRect>().placement().at({left ? 0.0F : 1.0F, 0.5F}) +

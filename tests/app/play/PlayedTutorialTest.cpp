@@ -58,6 +58,33 @@ protected:
     }
     void dragCard(const BattleCardUI& slot, glm::vec2 to) { drag(screenPoint(slot.object()), to); }
 
+    /// The finger on the interface shows the picture `picture` at `scale` in a frame drawn around all of `target`,
+    /// about its middle.
+    void expectFingerFraming(const ScreenBox& target, const std::string& picture, float scale) {
+        frame();
+        ASSERT_TRUE(tutorial().m_finger2) << "the finger is shown at step " << step();
+        const engine::Object& shownFrame = tutorial().m_finger2->at("Frame");
+        ASSERT_TRUE(shownFrame.activeInHierarchy());
+        EXPECT_THAT(shownFrame.component<engine::UiImage>().picture, testing::HasSubstr(picture));
+        EXPECT_NEAR(shownFrame.transform().localScale().x / scale, 1.15F, 0.151F) << "pulsing from " << scale;
+        const ScreenBox drawn = drawnBox(shownFrame);
+        EXPECT_TRUE(drawn.contains(target)) << picture << " at " << describe(drawn) << " around " << describe(target);
+        EXPECT_LT(glm::distance(drawn.centre(), target.centre()), 3) << picture << " about the middle of its target";
+    }
+    void expectFingerFraming(std::string_view target, const std::string& picture, float scale) {
+        const engine::Object* const element = shown("Canvas", target);
+        ASSERT_NE(element, nullptr) << target << " is shown";
+        expectFingerFraming(drawnBox(*element), picture, scale);
+    }
+    /// The row of hand slots, empty ones included.
+    ScreenBox handRow() const {
+        ScreenBox row = drawnBox(slots().front()->object());
+        for (const BattleCardUI* const slot : slots()) {
+            row = row.joined(drawnBox(slot->object()));
+        }
+        return row;
+    }
+
     /// The task panel stands below the clock, not over it, and shows `task`.
     static void expectTaskBelowTheClock(const std::string& task) {
         const engine::Object* const clock = shown("Canvas", "gameTime");
@@ -116,11 +143,26 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     EXPECT_EQ(step(), 7);
     ASSERT_TRUE(walkHeroTo(tutorial().m_location2, stepAfter(7), 40)) << "the chest is opened once it is paid for";
 
-    // The tour of the heads-up display, and the arsenal tower.
+    // The tour of the heads-up display: the finger frames each piece that the guide talks about.
+    const std::pair<std::string_view, const char*> tour[] = {
+        {"RightPlayerInfo/status/card", "nh_frame_2"},
+        {"RightPlayerInfo/status/energy", "nh_frame_2"},
+        {"RightPlayerInfo/status/btnChangeCards", "nh_frame_3"},
+    };
+    for (const auto& [target, picture] : tour) {
+        ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
+        expectFingerFraming(target, picture, 1);
+        click("Next");
+    }
     ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
-    readGuide(4);
+    expectFingerFraming(handRow(), "nh_frame_1", 1);
+    readGuide(1);
+
+    // The arsenal tower, and the hero card to hand it, framed in the hand.
     readGuide(3);
     EXPECT_EQ(step(), 11);
+    ASSERT_TRUE(runUntil([] { return slotOf(628) != nullptr; }, 2)) << "the hero card is dealt";
+    expectFingerFraming(drawnBox(slotOf(628)->object()), "nh_frame_3", 2.5F);
     const glm::vec3 tower = groundOf(tutorial().m_tower->m_fixv3LogicPosition);
     const glm::vec3 besideTower = tower + glm::vec3(0, 0, 2);
     ASSERT_TRUE(walkHeroTo(besideTower, [&] { return nearHeroOf(besideTower); }));
@@ -134,9 +176,11 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     awaitStepAfter(11, 3);
     EXPECT_NE(tutorial().m_tower->m_currentPlayer, nullptr);
 
-    // Five units of the player's own, placed around the hero.
+    // Five units of the player's own, placed around the hero; the finger frames the first card dealt for them.
     readGuide(1);
     EXPECT_EQ(step(), 13);
+    ASSERT_TRUE(runUntil([] { return slots().front()->cardData() != nullptr; }, 2)) << "a card is dealt";
+    expectFingerFraming(drawnBox(slots().front()->object()), "nh_frame_3", 2.5F);
     for (int tries = 0; tries < 20 && step() == 13; ++tries) {
         ASSERT_TRUE(runUntil([] { return affordableTroops() != nullptr || step() > 13; }, 30));
         if (step() == 13) {
