@@ -329,4 +329,15 @@ protected:
     std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
 };
 
+/// The client played on a window of the size that the test is instantiated with.
+class PlayedAtSize : public PlayedApp, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    PlayedAtSize() : PlayedApp(GetParam()) {}
+
+public:
+    static std::string sizeName(const testing::TestParamInfo<glm::ivec2>& size) {
+        return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+    }
+};
+
 } // namespace kelvarra::test

@@ -212,5 +212,45 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     EXPECT_THAT(shown("Canvas", "lblTally")->component<engine::UiText>().text, testing::StartsWith("Won 0 · Lost 0"));
 }
 
+/// The guide's first lines: a line of the guide at the top and a tip placed beside the stick, at the screen's left.
+class PlayedTutorialDialogTest : public PlayedAtSize {
+protected:
+    /// The dialog is drawn whole on the screen, its title in a row above its text, both within it.
+    void expectWholeDialog(const std::string& text) {
+        engine::Object* const panel = shown("NavHelpCanvas", "Panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->at("lblText").component<engine::UiText>().text, text);
+        EXPECT_EQ(panel->at("Title").component<engine::UiText>().text, "Guide");
+        const ScreenBox screen{glm::vec2(0), glm::vec2(m_size)};
+        const ScreenBox box = drawnBox(*panel);
+        const ScreenBox title = drawnBox(panel->at("Title"));
+        const ScreenBox lines = drawnBox(panel->at("lblText"));
+        const ScreenBox next = drawnBox(panel->at("btnNext"));
+        EXPECT_TRUE(screen.contains(box)) << describe(box) << " on the screen";
+        for (const ScreenBox& part : {title, lines, next}) {
+            EXPECT_TRUE(box.contains(part)) << describe(part) << " within " << describe(box);
+        }
+        EXPECT_GE(title.min.y, lines.max.y) << "the title " << describe(title) << " above the text " << describe(lines);
+        EXPECT_FALSE(lines.overlaps(next)) << "the text " << describe(lines) << " beside the button " << describe(next);
+    }
+};
+
+TEST_P(PlayedTutorialDialogTest, StaysWholeOnTheScreenWithItsTitleAboveItsText) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Tutorial");
+    awaitBattle();
+    ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
+    expectWholeDialog("欢迎来到Kelvarra，让我先来教教您，基本的对战技巧。");
+    click("Next");
+    ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 2));
+    expectWholeDialog("这里是摇杆，可控制首领移动。");
+    savePicture("tutorial-tip-" + sizeName({GetParam(), 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayedTutorialDialogTest,
+                         testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720),
+                                         glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)),
+                         PlayedAtSize::sizeName);
+
 } // namespace
 } // namespace kelvarra::test
