@@ -38,15 +38,20 @@ end
 
 --- A tip stands where its line puts it, from the middle of the screen, beside what it talks about; a guide's line
 --- without a place stands at the top, below the clock, clear of the stick, the hand and the panels at the bottom.
---- Either is moved in, and on a narrow screen narrowed, so that all of it stays on the screen.
-NavHelpFacade.TIP = {width = 1000, height = 260}
+--- Either is moved in, and on a narrow screen narrowed, so that all of it stays on the screen, and a tip keeps to
+--- its side of the hero.
+NavHelpFacade.TIP = {width = 800, height = 280}
+--- The camera keeps the hero in the middle of the screen: a tip keeps this far to its side of it.
+NavHelpFacade.HERO_CLEAR = 100
 NavHelpFacade.GUIDE = {width = 1200, height = 260, below = 120}
+--- The battle's minimap in the top left corner, and a margin round it, which no dialog covers.
+NavHelpFacade.MINIMAP = {width = 420, height = 320}
 --- Kept between the dialog and the screen's edges, and between the dialog's edges and what it holds.
 NavHelpFacade.MARGIN = 20
 NavHelpFacade.PADDING = 40
 NavHelpFacade.TITLE_HEIGHT = 56
 --- The column at the right that holds the buttons.
-NavHelpFacade.BUTTONS_WIDTH = 300
+NavHelpFacade.BUTTONS_WIDTH = 220
 
 --- `value` moved into [-reach, reach]; no reach at all leaves the middle.
 local function within(value, reach)
@@ -59,14 +64,26 @@ function NavHelpFacade:place(at)
     local placed = at ~= nil and at.x > -math.huge and at.y > -math.huge
     local shape = placed and NavHelpFacade.TIP or NavHelpFacade.GUIDE
     local margin = NavHelpFacade.MARGIN
-    local width = math.min(shape.width, screen.x - 2 * margin)
     local height = math.min(shape.height, screen.y - 2 * margin)
+    local width
     if placed then
+        local side = at.x < 0 and -1 or 1
+        width = math.min(shape.width, screen.x / 2 - margin - NavHelpFacade.HERO_CLEAR)
         panel.anchorMin, panel.anchorMax, panel.pivot = {0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}
-        panel.position = {within(at.x, (screen.x - width) / 2 - margin), within(at.y, (screen.y - height) / 2 - margin)}
+        local x = side * math.max(side * within(at.x, (screen.x - width) / 2 - margin),
+                                  NavHelpFacade.HERO_CLEAR + width / 2)
+        local y = within(at.y, (screen.y - height) / 2 - margin)
+        if x - width / 2 < NavHelpFacade.MINIMAP.width - screen.x / 2 then
+            y = math.min(y, screen.y / 2 - NavHelpFacade.MINIMAP.height - height / 2)
+        end
+        panel.position = {x, y}
     else
+        -- Between the minimap and the right edge, as near the middle as that allows.
+        local left, right = NavHelpFacade.MINIMAP.width - screen.x / 2, screen.x / 2 - margin
+        width = math.min(shape.width, right - left)
         panel.anchorMin, panel.anchorMax, panel.pivot = {0.5, 1}, {0.5, 1}, {0.5, 1}
-        panel.position = {0, -math.min(shape.below, screen.y - height - margin)}
+        panel.position = {math.max(left + width / 2, math.min(right - width / 2, 0)),
+                          -math.min(shape.below, screen.y - height - margin)}
     end
     panel.size = {width, height}
     self:layOutInside(width, height)

@@ -215,7 +215,8 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
 /// The guide's first lines: a line of the guide at the top and a tip placed beside the stick, at the screen's left.
 class PlayedTutorialDialogTest : public PlayedAtSize {
 protected:
-    /// The dialog is drawn whole on the screen, its title in a row above its text, both within it.
+    /// The dialog is drawn whole on the screen and clear of the minimap and the hero, its title in a row above its
+    /// text, both within it.
     void expectWholeDialog(const std::string& text) {
         engine::Object* const panel = shown("NavHelpCanvas", "Panel");
         ASSERT_NE(panel, nullptr);
@@ -227,6 +228,12 @@ protected:
         const ScreenBox lines = drawnBox(panel->at("lblText"));
         const ScreenBox next = drawnBox(panel->at("btnNext"));
         EXPECT_TRUE(screen.contains(box)) << describe(box) << " on the screen";
+        const ScreenBox minimap = drawnBox(*shown("Canvas", "MiniMap"));
+        EXPECT_FALSE(box.overlaps(minimap)) << describe(box) << " clear of the minimap " << describe(minimap);
+        // The hero stands on its feet: about 120 interface units across and 180 high.
+        const float unit = engine::UiCanvas::of(*panel)->scaleFactor(glm::vec2(m_size));
+        const ScreenBox hero{nearHero() - glm::vec2(60, 0) * unit, nearHero() + glm::vec2(60, 180) * unit};
+        EXPECT_FALSE(box.overlaps(hero)) << describe(box) << " clear of the hero " << describe(hero);
         for (const ScreenBox& part : {title, lines, next}) {
             EXPECT_TRUE(box.contains(part)) << describe(part) << " within " << describe(box);
         }
