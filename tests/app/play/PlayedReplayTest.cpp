@@ -45,6 +45,14 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     EXPECT_EQ(shown("Canvas", "pnlSetup/btnSurrender"), nullptr) << "a replay cannot be surrendered";
     EXPECT_EQ(shown("Canvas", "BattleUI/Joystick(Clone)"), nullptr) << "nor steered";
 
+    // The help says what a replay's controls do, not how to play cards.
+    ASSERT_TRUE(runUntil([] { return shown("Canvas", "pnlHelp") != nullptr; }, 5));
+    for (engine::Object* const page : shown("Canvas", "pnlHelp")->children()) {
+        EXPECT_EQ(page->activeInHierarchy(), page->name() == "helpReplay") << page->name();
+    }
+    EXPECT_THAT(shown("Canvas", "pnlHelp/helpReplay")->component<engine::UiText>().text,
+                testing::HasSubstr("A recorded battle plays by itself"));
+
     // Pause holds the battle still, and a second press lets it go on.
     closeHelp();
     click(control("btnPause"));
