@@ -134,9 +134,47 @@ function Battle3V3ResultFacade:counts() return self:localWon() end
 --- A replay's result returns to the list of recordings over the main screen, as the replay's close button does.
 local BattleLogResultFacade = class("HotFix_View.BattleLogResultFacade", ResultScreen)
 BattleLogResultFacade.MEDIATOR = "BattleLogResultMediator"
-function BattleLogResultFacade:verdict() return "End of the recording" end
---- A recording holds the battle's frames, not the server's result.
-function BattleLogResultFacade:whatHappened() return "The recorded battle has been played to its end." end
+--- A recording holds the battle's frames, not the server's result: the battle played back tells whose troop stood
+--- and whose fell.
+local function namesOf(players)
+    local names = {}
+    for _, name in ipairs(players) do
+        table.insert(names, name ~= "" and name or ResultScreen.MAP_SIDE)
+    end
+    return names
+end
+function BattleLogResultFacade:verdict()
+    local winners = namesOf(RecordedBattle.Winners)
+    return #winners > 0 and table.concat(winners, " and ") .. " won" or "No winner"
+end
+function BattleLogResultFacade:whatHappened()
+    local winners = namesOf(RecordedBattle.Winners)
+    if #winners == 0 then
+        return "The recording ends with every side still standing."
+    end
+    return "End of the recording: " .. table.concat(winners, " and ") .. " won, " ..
+        table.concat(namesOf(RecordedBattle.Losers), " and ") .. " fell."
+end
+--- Each recorded player's row says won or lost; the recording keeps no tally of kills and towers.
+function BattleLogResultFacade:showScores()
+    self:setText("Panel/Title", self:whatHappened())
+    local columns = {colName = {"Player"}, colResult = {""}}
+    for _, side in ipairs({{RecordedBattle.Winners, "Won"}, {RecordedBattle.Losers, "Lost"}}) do
+        for _, name in ipairs(namesOf(side[1])) do
+            table.insert(columns.colName, name)
+            table.insert(columns.colResult, side[2])
+        end
+    end
+    if #columns.colName == 1 then
+        columns = {colName = {}, colResult = {}}
+    end
+    for _, column in ipairs({"colName", "colResult"}) do
+        self:setText("Panel/" .. column, table.concat(columns[column], "\n"))
+    end
+    for _, column in ipairs({"colKills", "colDeaths", "colTowers"}) do
+        self:setText("Panel/" .. column, "")
+    end
+end
 function BattleLogResultFacade:leave()
     Flow.toMainScreen()
     SimpleLoader.LoadScene(Preferences.GetString("BattleLogScene"), true)

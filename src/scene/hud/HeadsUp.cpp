@@ -206,6 +206,10 @@ void MiniMapAttackNoticeView::OnFrame() {
 }
 
 std::string HelpMainPanel::settingKey() {
+    // The viewer of a recording plays no card: the page says what the replay's controls do instead.
+    if (GameData::g_bRplayMode) {
+        return "helpReplay";
+    }
     if (!singleRoomBattle()) {
         return "help3V3";
     }

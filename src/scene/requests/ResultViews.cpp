@@ -1,6 +1,10 @@
 #include "scene/requests/ResultViews.h"
 
 #include "app/services/SimpleLoader.h"
+#include "battle/GameData.h"
+#include "battle/players/Player.h"
+#include "battle/players/PlayerCrystal.h"
+#include "battle/players/Troop.h"
 #include "engine/reflect/Declare.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/world/Object.h"
@@ -104,7 +108,47 @@ void LoadingProgressView::Update(float progress) {
     }
 }
 
+namespace {
+
+/// The names of the players of the troops that have fallen or given up (`fallen`), or of those that stand, once a
+/// troop has fallen.
+std::vector<std::string> playersWhere(bool fallen) {
+    const std::vector<Troop*>& troops = GameData::g_troopManager.m_listTroops;
+    const auto hasFallen = [](const Troop* troop) {
+        return !troop->m_bTreasure &&
+               (troop->IsDie() || std::ranges::any_of(troop->m_listPlayer, &Player::m_bSurrender));
+    };
+    std::vector<std::string> names;
+    if (std::ranges::none_of(troops, hasFallen)) {
+        return names;
+    }
+    for (const Troop* const troop : troops) {
+        if (troop->m_bTreasure || hasFallen(troop) != fallen) {
+            continue;
+        }
+        for (const Player* const player : troop->m_listPlayer) {
+            if (player->m_nPlayerId != PlayerCrystal::ID) {
+                names.push_back(player->m_name);
+            }
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> RecordedBattle::Winners() {
+    return playersWhere(false);
+}
+
+std::vector<std::string> RecordedBattle::Losers() {
+    return playersWhere(true);
+}
+
 void declareResultViews() {
+    engine::declare<RecordedBattle>("RecordedBattle")
+        .staticProperty("Winners", [] { return RecordedBattle::Winners(); })
+        .staticProperty("Losers", [] { return RecordedBattle::Losers(); });
     engine::declare<LogResultView>("LogResultView")
         .method("new", [](engine::Object& row) { return std::make_shared<LogResultView>(row); })
         .method("Show", &LogResultView::Show);

@@ -3,6 +3,9 @@
 #include "engine/core/Handle.h"
 #include "scene/requests/DialogUtils.h"
 
+#include <string>
+#include <vector>
+
 namespace kelvarra {
 
 namespace engine {
@@ -49,6 +52,15 @@ public:
     engine::Handle<engine::UiImage> m_imgLadder;
     engine::Handle<engine::UiImage> m_imgLadderTitle;
     engine::Handle<engine::UiImage> m_imgScrollbar;
+};
+
+/// How a recorded battle ended, which a recording does not hold: it is read from the battle played back.
+struct RecordedBattle {
+    /// The names of the players whose troop still stands, once another troop has fallen or given up; none while
+    /// every troop stands.
+    static std::vector<std::string> Winners();
+    /// The names of the players whose troop has fallen or given up.
+    static std::vector<std::string> Losers();
 };
 
 void declareResultViews();

@@ -5,6 +5,8 @@
 #include "battle/players/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Object.h"
 #include "map/MapObject.h"
 #include "scene/SceneObjects.h"
@@ -13,11 +15,16 @@
 #include "scene/ports/BattleScreen.h"
 #include "view/camera/CameraFollow.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvarra {
 namespace {
 
 constexpr float kLeftFirstX = 40;
 constexpr float kReplayScale = 0.8F;
+/// Canvas units kept clear between the two panels' hands.
+constexpr float kReplayGap = 20;
 constexpr glm::vec2 kPlacedSize{110, 150};
 constexpr float kPlacedX = 80;
 constexpr float kPlacedY = 250;
@@ -47,6 +54,7 @@ void PlayerStatusView::Init() {
     }
     if (engine::Object* const cardList = object().find("cardList")) {
         makeSlots(*cardList);
+        measureReach();
     }
     bindStatus();
     if (engine::Object* const head = object().find("imgHead")) {
@@ -59,7 +67,35 @@ void PlayerStatusView::Init() {
             }
         });
     }
-    object().transform().setLocalScale(glm::vec3(kReplayScale));
+    fitToScreen();
+}
+
+void PlayerStatusView::measureReach() {
+    const auto* const panel = object().getComponent<engine::UiRect>();
+    engine::Object* const cardList = object().find("cardList");
+    if (panel == nullptr || cardList == nullptr) {
+        return;
+    }
+    const engine::UiPlacement own = panel->placement();
+    const float unit = own.scale().x;
+    for (engine::Object* const child : cardList->children()) {
+        if (const auto* const rect = child->getComponent<engine::UiRect>()) {
+            const float inner = rect->placement().at({Left ? 1.0F : 0.0F, 0.5F}).x;
+            m_fReach = std::max(m_fReach, std::abs(inner - own.origin.x) / unit);
+        }
+    }
+}
+
+void PlayerStatusView::fitToScreen() {
+    float scale = kReplayScale;
+    const auto* const panel = object().getComponent<engine::UiRect>();
+    const engine::UiCanvas* const canvas = engine::UiCanvas::of(object());
+    const auto* const screen = canvas != nullptr ? canvas->object().getComponent<engine::UiRect>() : nullptr;
+    if (panel != nullptr && screen != nullptr && m_fReach > 0) {
+        const float fromEdge = std::abs(panel->position.x);
+        scale = std::clamp((screen->extent().x - kReplayGap) / 2 - fromEdge, 0.0F, kReplayScale * m_fReach) / m_fReach;
+    }
+    object().transform().setLocalScale(glm::vec3(scale));
 }
 
 void PlayerStatusView::makeSlots(engine::Object& cardList) {
@@ -102,6 +138,7 @@ void PlayerStatusView::OnFrame() {
     if (!GameData::g_bRplayMode || player == nullptr) {
         return;
     }
+    fitToScreen();
     if (!m_bHeadShown && m_imgHead) {
         m_bHeadShown = true;
         if (m_txtName) {

@@ -14,8 +14,8 @@ class Object;
 class BattleCardUI;
 
 /// A side's player panel. In a replay it shows a recorded player's hand, energy and deck, lets the viewer follow that
-/// player with the camera, and flies a copy of each card played out of the panel. Outside replays the left panel
-/// hides itself and neither shows anything.
+/// player with the camera, and flies a copy of each card played out of the panel; both panels are drawn smaller where
+/// the two would not fit side by side. Outside replays the left panel hides itself and neither shows anything.
 class PlayerStatusView : public engine::Component, public PlayerPanel {
 public:
     engine::Handle<engine::Object> m_txtChangeTimes;
@@ -38,7 +38,11 @@ public:
 private:
     void makeSlots(engine::Object& cardList);
     void bindStatus();
+    void measureReach();
+    void fitToScreen();
     bool m_bHeadShown = false;
+    /// From the panel's pivot to the inner edge of the farthest of its slots and draw button, at full size.
+    float m_fReach = 0;
 };
 
 } // namespace kelvarra

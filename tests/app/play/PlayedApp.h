@@ -53,10 +53,10 @@ protected:
     /// Ground units from its target within which a walking hero stops.
     static constexpr float kStandStill = 0.15F;
 
-    PlayedApp() {
+    explicit PlayedApp(glm::ivec2 size = kSize) : m_size(size) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_window = std::make_unique<platform::Window>(platform::WindowOptions{.size = kSize, .frameRate = 0});
+        m_window = std::make_unique<platform::Window>(platform::WindowOptions{.size = size, .frameRate = 0});
         m_engine.provide<engine::GraphicsDevice>(m_window->graphics());
         m_engine.provide<engine::InputDevice>(m_input);
         m_engine.provide<engine::FontDevice>(std::make_shared<platform::SdlFonts>());
@@ -134,8 +134,38 @@ protected:
     /// The screen pixel at fractions of an element's rectangle, (0.5, 0.5) its middle.
     glm::vec2 screenPoint(const engine::Object& element, glm::vec2 fraction = {0.5F, 0.5F}) const {
         const engine::UiCanvas* const owner = engine::UiCanvas::of(element);
-        const float scale = owner != nullptr ? owner->scaleFactor(glm::vec2(kSize)) : 1;
+        const float scale = owner != nullptr ? owner->scaleFactor(glm::vec2(m_size)) : 1;
         return element.component<engine::UiRect>().placement().at(fraction) * scale;
+    }
+
+    /// A rectangle of the screen, in pixels from the bottom left.
+    struct ScreenBox {
+        glm::vec2 min{};
+        glm::vec2 max{};
+
+        glm::vec2 centre() const { return (min + max) / 2.0F; }
+        /// Whether the two share more than a pixel's width of area.
+        bool overlaps(const ScreenBox& other) const {
+            return glm::all(glm::lessThan(glm::max(min, other.min) + 1.0F, glm::min(max, other.max)));
+        }
+        bool contains(const ScreenBox& inner) const {
+            return glm::all(glm::lessThanEqual(min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, max));
+        }
+        ScreenBox joined(const ScreenBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    };
+    /// The screen rectangle that an element is drawn in: the bounds of its four corners, scale and turn included.
+    ScreenBox drawnBox(const engine::Object& element) const {
+        ScreenBox box{screenPoint(element, {0, 0}), screenPoint(element, {0, 0})};
+        for (const glm::vec2 corner : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+            const glm::vec2 at = screenPoint(element, corner);
+            box = box.joined({at, at});
+        }
+        return box;
+    }
+    static std::string describe(const ScreenBox& box) {
+        return "(" + std::to_string(static_cast<int>(box.min.x)) + ", " + std::to_string(static_cast<int>(box.min.y)) +
+               ")-(" + std::to_string(static_cast<int>(box.max.x)) + ", " +
+               std::to_string(static_cast<int>(box.max.y)) + ")";
     }
     /// The screen pixel of a point of the battlefield, through the main camera.
     static glm::vec2 screenPoint(const glm::vec3& world) {
@@ -290,11 +320,24 @@ protected:
         return reached;
     }
 
+    /// The window's size in pixels.
+    glm::ivec2 m_size;
     LogCapture m_log;
     TempFolder m_folder;
     engine::Engine m_engine{{KELVARRA_BINARY_DIR "/kelvarra", m_folder / "data"}};
     std::unique_ptr<platform::Window> m_window;
     std::shared_ptr<engine::ScriptedInputDevice> m_input = std::make_shared<engine::ScriptedInputDevice>();
+};
+
+/// The client played on a window of the size that the test is instantiated with.
+class PlayedAtSize : public PlayedApp, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    PlayedAtSize() : PlayedApp(GetParam()) {}
+
+public:
+    static std::string sizeName(const testing::TestParamInfo<glm::ivec2>& size) {
+        return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+    }
 };
 
 } // namespace kelvarra::test

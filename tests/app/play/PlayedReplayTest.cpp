@@ -1,5 +1,7 @@
 #include "app/play/PlayedApp.h"
 #include "engine/core/Time.h"
+#include "scene/hand/BattleCardUI.h"
+#include "scene/status/PlayerStatusView.h"
 
 namespace kelvarra::test {
 namespace {
@@ -43,6 +45,14 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     EXPECT_EQ(shown("Canvas", "pnlSetup/btnSurrender"), nullptr) << "a replay cannot be surrendered";
     EXPECT_EQ(shown("Canvas", "BattleUI/Joystick(Clone)"), nullptr) << "nor steered";
 
+    // The help says what a replay's controls do, not how to play cards.
+    ASSERT_TRUE(runUntil([] { return shown("Canvas", "pnlHelp") != nullptr; }, 5));
+    for (engine::Object* const page : shown("Canvas", "pnlHelp")->children()) {
+        EXPECT_EQ(page->activeInHierarchy(), page->name() == "helpReplay") << page->name();
+    }
+    EXPECT_THAT(shown("Canvas", "pnlHelp/helpReplay")->component<engine::UiText>().text,
+                testing::HasSubstr("A recorded battle plays by itself"));
+
     // Pause holds the battle still, and a second press lets it go on.
     closeHelp();
     click(control("btnPause"));
@@ -62,7 +72,7 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     const auto [copy, left] = flyingCopy();
     const engine::Handle<engine::Object> flying = *copy;
     const engine::Object& panel = *copy->parent();
-    const float unitsPerPixel = 1 / engine::UiCanvas::of(panel)->scaleFactor(glm::vec2(kSize));
+    const float unitsPerPixel = 1 / engine::UiCanvas::of(panel)->scaleFactor(glm::vec2(m_size));
     // Where it was made: anchored beside the panel's edge, its card centred in it.
     const float side = left ? 1.0F : -1.0F;
     const glm::vec2 made = panel.component<engine::UiRect>().placement().at({left ? 0.0F : 1.0F, 0.5F}) +
@@ -88,6 +98,108 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
     click("Back");
     EXPECT_TRUE(runUntil([] { return canvas("BattleLogCanvas") == nullptr; }));
 }
+
+/// The end of the shipped recording names its winner: the player whose hero still stands.
+TEST_F(PlayedReplayTest, TheEndNamesTheWinner) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Watch a recorded battle");
+    click("Watch");
+    ASSERT_TRUE(
+        runUntil([] { return battle() != nullptr && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame; }));
+    closeHelp();
+    std::vector<const Player*> players;
+    for (const char* side : {"LeftPlayerInfo", "RightPlayerInfo"}) {
+        players.push_back(shown("Canvas", side)->component<PlayerStatusView>().player);
+        ASSERT_NE(players.back(), nullptr);
+    }
+    // Two minutes and a half of battle, three times as fast.
+    click(control("btnFastForward"));
+    click(control("btnFastForward"));
+    ASSERT_TRUE(runUntil([] { return canvas("ReplayResultCanvas") != nullptr; }, 240)) << "the recording ends";
+    std::vector<std::string> standing;
+    std::vector<std::string> fallen;
+    for (const Player* const player : players) {
+        (player->liveHero() == nullptr ? fallen : standing).push_back(player->m_name);
+    }
+    ASSERT_EQ(standing.size(), 1U) << "one hero fell";
+    frames(10);
+    const auto text = [](std::string_view path) {
+        return shown("ReplayResultCanvas", path)->component<engine::UiText>().text;
+    };
+    EXPECT_EQ(text("lblVerdict"), standing.front() + " won");
+    EXPECT_EQ(text("Panel/Title"), "End of the recording: " + standing.front() + " won, " + fallen.front() + " fell.");
+    EXPECT_EQ(text("Panel/colName"), "Player\n" + standing.front() + "\n" + fallen.front());
+    EXPECT_EQ(text("Panel/colResult"), "\nWon\nLost");
+}
+
+/// The recording at a size: both players' panels, hands and draw buttons lie side by side, clear of each other and of
+/// the replay's controls.
+class PlayedReplayLayoutTest : public PlayedAtSize {
+protected:
+    static PlayerStatusView& panel(bool left) {
+        engine::Object* const found = shown("Canvas", left ? "LeftPlayerInfo" : "RightPlayerInfo");
+        if (found == nullptr) {
+            throw std::runtime_error("the replay shows no panel on that side");
+        }
+        return found->component<PlayerStatusView>();
+    }
+
+    /// Where a side draws each of its pieces, by name; a draw button, shown once the deck is empty, where it is
+    /// drawn then.
+    std::vector<std::pair<std::string, ScreenBox>> sideOf(bool left) const {
+        PlayerStatusView& shownPanel = panel(left);
+        const std::string side = left ? "left " : "right ";
+        std::vector<std::pair<std::string, ScreenBox>> pieces = {
+            {side + "status", drawnBox(shownPanel.object().at("status"))},
+            {side + "head", drawnBox(*shownPanel.m_imgHead)},
+            {side + "name", drawnBox(*shownPanel.m_txtName)},
+            {side + "draw button", drawnBox(*shownPanel.m_drawCard)},
+        };
+        for (std::size_t i = 0; i < shownPanel.m_cardUiList.size(); ++i) {
+            pieces.emplace_back(side + "card " + std::to_string(i + 1), drawnBox(shownPanel.m_cardUiList[i]->object()));
+        }
+        return pieces;
+    }
+};
+
+TEST_P(PlayedReplayLayoutTest, LaysOutBothSidesApart) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Watch a recorded battle");
+    click("Watch");
+    ASSERT_TRUE(
+        runUntil([] { return battle() != nullptr && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame; }));
+    closeHelp();
+    ASSERT_TRUE(runUntil([] { return panel(true).m_cardUiList.at(2)->cardData() != nullptr; }, 5)) << "cards dealt";
+    savePicture("replay-" + sizeName({GetParam(), 0}));
+
+    std::vector<std::pair<std::string, ScreenBox>> pieces = sideOf(true);
+    std::ranges::copy(sideOf(false), std::back_inserter(pieces));
+    for (const char* control : {"btnPause", "btnFastForward", "btnClose"}) {
+        pieces.emplace_back(control, drawnBox(*shown("Canvas", std::string("pnlPlayController/") + control)));
+    }
+    pieces.emplace_back("clock", drawnBox(*shown("Canvas", "gameTime")));
+    const ScreenBox screen{glm::vec2(0), glm::vec2(m_size)};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_TRUE(screen.contains(pieces[i].second)) << pieces[i].first << " " << describe(pieces[i].second);
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            EXPECT_FALSE(pieces[i].second.overlaps(pieces[j].second))
+                << pieces[i].first << " " << describe(pieces[i].second) << " overlaps " << pieces[j].first << " "
+                << describe(pieces[j].second);
+        }
+    }
+    // Each name stands on its own status box, along its width.
+    for (const bool left : {true, false}) {
+        const ScreenBox name = drawnBox(*panel(left).m_txtName);
+        const ScreenBox status = drawnBox(panel(left).object().at("status"));
+        EXPECT_NEAR(name.min.y, status.max.y, 6) << "on the box";
+        EXPECT_NEAR(name.min.x, status.min.x, 1);
+        EXPECT_NEAR(name.max.x, status.max.x, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayedReplayLayoutTest,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1920, 1080)),
+                         PlayedAtSize::sizeName);
 
 } // namespace
 } // namespace kelvarra::test

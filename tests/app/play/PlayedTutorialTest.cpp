@@ -58,6 +58,33 @@ protected:
     }
     void dragCard(const BattleCardUI& slot, glm::vec2 to) { drag(screenPoint(slot.object()), to); }
 
+    /// The finger on the interface shows the picture `picture` at `scale` in a frame drawn around all of `target`,
+    /// about its middle.
+    void expectFingerFraming(const ScreenBox& target, const std::string& picture, float scale) {
+        frame();
+        ASSERT_TRUE(tutorial().m_finger2) << "the finger is shown at step " << step();
+        const engine::Object& shownFrame = tutorial().m_finger2->at("Frame");
+        ASSERT_TRUE(shownFrame.activeInHierarchy());
+        EXPECT_THAT(shownFrame.component<engine::UiImage>().picture, testing::HasSubstr(picture));
+        EXPECT_NEAR(shownFrame.transform().localScale().x / scale, 1.15F, 0.151F) << "pulsing from " << scale;
+        const ScreenBox drawn = drawnBox(shownFrame);
+        EXPECT_TRUE(drawn.contains(target)) << picture << " at " << describe(drawn) << " around " << describe(target);
+        EXPECT_LT(glm::distance(drawn.centre(), target.centre()), 3) << picture << " about the middle of its target";
+    }
+    void expectFingerFraming(std::string_view target, const std::string& picture, float scale) {
+        const engine::Object* const element = shown("Canvas", target);
+        ASSERT_NE(element, nullptr) << target << " is shown";
+        expectFingerFraming(drawnBox(*element), picture, scale);
+    }
+    /// The row of hand slots, empty ones included.
+    ScreenBox handRow() const {
+        ScreenBox row = drawnBox(slots().front()->object());
+        for (const BattleCardUI* const slot : slots()) {
+            row = row.joined(drawnBox(slot->object()));
+        }
+        return row;
+    }
+
     /// The task panel stands below the clock, not over it, and shows `task`.
     static void expectTaskBelowTheClock(const std::string& task) {
         const engine::Object* const clock = shown("Canvas", "gameTime");
@@ -116,11 +143,26 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     EXPECT_EQ(step(), 7);
     ASSERT_TRUE(walkHeroTo(tutorial().m_location2, stepAfter(7), 40)) << "the chest is opened once it is paid for";
 
-    // The tour of the heads-up display, and the arsenal tower.
+    // The tour of the heads-up display: the finger frames each piece that the guide talks about.
+    const std::pair<std::string_view, const char*> tour[] = {
+        {"RightPlayerInfo/status/card", "nh_frame_2"},
+        {"RightPlayerInfo/status/energy", "nh_frame_2"},
+        {"RightPlayerInfo/status/btnChangeCards", "nh_frame_3"},
+    };
+    for (const auto& [target, picture] : tour) {
+        ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
+        expectFingerFraming(target, picture, 1);
+        click("Next");
+    }
     ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
-    readGuide(4);
+    expectFingerFraming(handRow(), "nh_frame_1", 1);
+    readGuide(1);
+
+    // The arsenal tower, and the hero card to hand it, framed in the hand.
     readGuide(3);
     EXPECT_EQ(step(), 11);
+    ASSERT_TRUE(runUntil([] { return slotOf(628) != nullptr; }, 2)) << "the hero card is dealt";
+    expectFingerFraming(drawnBox(slotOf(628)->object()), "nh_frame_3", 2.5F);
     const glm::vec3 tower = groundOf(tutorial().m_tower->m_fixv3LogicPosition);
     const glm::vec3 besideTower = tower + glm::vec3(0, 0, 2);
     ASSERT_TRUE(walkHeroTo(besideTower, [&] { return nearHeroOf(besideTower); }));
@@ -134,9 +176,11 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     awaitStepAfter(11, 3);
     EXPECT_NE(tutorial().m_tower->m_currentPlayer, nullptr);
 
-    // Five units of the player's own, placed around the hero.
+    // Five units of the player's own, placed around the hero; the finger frames the first card dealt for them.
     readGuide(1);
     EXPECT_EQ(step(), 13);
+    ASSERT_TRUE(runUntil([] { return slots().front()->cardData() != nullptr; }, 2)) << "a card is dealt";
+    expectFingerFraming(drawnBox(slots().front()->object()), "nh_frame_3", 2.5F);
     for (int tries = 0; tries < 20 && step() == 13; ++tries) {
         ASSERT_TRUE(runUntil([] { return affordableTroops() != nullptr || step() > 13; }, 30));
         if (step() == 13) {
@@ -167,6 +211,53 @@ TEST_F(PlayedTutorialTest, GoesThroughEveryStepToTheWinScene) {
     ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
     EXPECT_THAT(shown("Canvas", "lblTally")->component<engine::UiText>().text, testing::StartsWith("Won 0 · Lost 0"));
 }
+
+/// The guide's first lines: a line of the guide at the top and a tip placed beside the stick, at the screen's left.
+class PlayedTutorialDialogTest : public PlayedAtSize {
+protected:
+    /// The dialog is drawn whole on the screen and clear of the minimap and the hero, its title in a row above its
+    /// text, both within it.
+    void expectWholeDialog(const std::string& text) {
+        engine::Object* const panel = shown("NavHelpCanvas", "Panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->at("lblText").component<engine::UiText>().text, text);
+        EXPECT_EQ(panel->at("Title").component<engine::UiText>().text, "Guide");
+        const ScreenBox screen{glm::vec2(0), glm::vec2(m_size)};
+        const ScreenBox box = drawnBox(*panel);
+        const ScreenBox title = drawnBox(panel->at("Title"));
+        const ScreenBox lines = drawnBox(panel->at("lblText"));
+        const ScreenBox next = drawnBox(panel->at("btnNext"));
+        EXPECT_TRUE(screen.contains(box)) << describe(box) << " on the screen";
+        const ScreenBox minimap = drawnBox(*shown("Canvas", "MiniMap"));
+        EXPECT_FALSE(box.overlaps(minimap)) << describe(box) << " clear of the minimap " << describe(minimap);
+        // The hero stands on its feet: about 120 interface units across and 180 high.
+        const float unit = engine::UiCanvas::of(*panel)->scaleFactor(glm::vec2(m_size));
+        const ScreenBox hero{nearHero() - glm::vec2(60, 0) * unit, nearHero() + glm::vec2(60, 180) * unit};
+        EXPECT_FALSE(box.overlaps(hero)) << describe(box) << " clear of the hero " << describe(hero);
+        for (const ScreenBox& part : {title, lines, next}) {
+            EXPECT_TRUE(box.contains(part)) << describe(part) << " within " << describe(box);
+        }
+        EXPECT_GE(title.min.y, lines.max.y) << "the title " << describe(title) << " above the text " << describe(lines);
+        EXPECT_FALSE(lines.overlaps(next)) << "the text " << describe(lines) << " beside the button " << describe(next);
+    }
+};
+
+TEST_P(PlayedTutorialDialogTest, StaysWholeOnTheScreenWithItsTitleAboveItsText) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    click("Tutorial");
+    awaitBattle();
+    ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 10));
+    expectWholeDialog("欢迎来到Kelvarra，让我先来教教您，基本的对战技巧。");
+    click("Next");
+    ASSERT_TRUE(runUntil([] { return button("Next") != nullptr; }, 2));
+    expectWholeDialog("这里是摇杆，可控制首领移动。");
+    savePicture("tutorial-tip-" + sizeName({GetParam(), 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayedTutorialDialogTest,
+                         testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720),
+                                         glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)),
+                         PlayedAtSize::sizeName);
 
 } // namespace
 } // namespace kelvarra::test
