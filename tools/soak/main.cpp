@@ -295,9 +295,11 @@ int soak(const std::string& application, int battles, float duelSeconds) {
         client.run(1);
         resident.push_back(kelvarra::residentKilobytes());
         modes.emplace_back(mode.card);
-        std::printf("%2d %-13s resident on the main screen %ld kB, textures at most %ld MB, left %zu (%ld MB)%s%s\n",
-                    i + 1, mode.card, resident.back(), tally->peakMegabytes(), tally->textures(), tally->megabytes(),
-                    failure.empty() ? "" : ": ", failure.c_str());
+        std::printf(
+            "%2d %-13s resident on the main screen %ld kB, heap in use %zu kB, textures at most %ld MB, left %zu "
+            "(%ld MB)%s%s\n",
+            i + 1, mode.card, resident.back(), mallinfo2().uordblks >> 10U, tally->peakMegabytes(), tally->textures(),
+            tally->megabytes(), failure.empty() ? "" : ": ", failure.c_str());
         std::fflush(stdout);
     }
     keepLibrariesLoaded();
