@@ -28,9 +28,6 @@ constexpr float kSmallestSide = 8;
 /// Pixels per unit of the rough drawing that finds where a part lies, and the margin kept around it in units.
 constexpr float kProbeScale = 0.25F;
 constexpr float kPartMargin = 8;
-/// How many frames a scene loaded singly has to draw again what it shares with the scenes before it; a picture not
-/// drawn since the change is released then.
-constexpr std::int64_t kSceneSettleFrames = 4;
 
 /// The least of 2^k and 1.5 × 2^k that is at least `value`, so that a picture is made again only when its size
 /// changes by a third or more.

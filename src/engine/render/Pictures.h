@@ -5,6 +5,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +42,9 @@ class Pictures {
 public:
     /// The most texture memory that the pictures made from assets keep past a frame, in bytes.
     static constexpr std::size_t kKeptBytes = std::size_t{96} << 20U;
+    /// How many frames a scene loaded singly has to draw again what it shares with the scenes before it; a picture
+    /// not asked for since the change is released then.
+    static constexpr std::int64_t kSceneSettleFrames = 4;
 
     explicit Pictures(Engine& engine);
     ~Pictures();
