@@ -2,6 +2,7 @@
 
 #include "app/BattleHosting.h"
 #include "app/GameTypes.h"
+#include "app/HeapTrimming.h"
 #include "app/StartScene.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@ void startApplication(engine::Engine& engine) {
     engine.service<engine::UiSystem>();
     declareGameTypes();
     installBattleHosting(engine);
+    installHeapTrimming(engine);
     StartScene::Initialize();
 }
 

@@ -57,6 +57,20 @@ TEST_F(LoadingTest, TheChainLoadsTheMapItsLayoutAndItsGridAndEndsAtLoaded) {
     EXPECT_EQ(GameData::g_troopManager.getTroop(1)->m_listPlayer.size(), 1U);
 }
 
+TEST_F(LoadingTest, LeavingWhileTheGridIsBuiltEndsTheChainWithTheGrid) {
+    installMap();
+    startScene();
+    for (int i = 0; i < 120 && m_mediator->m_nProgress <= 96; ++i) {
+        runScene(1);
+    }
+    ASSERT_GT(m_mediator->m_nProgress, 96) << "the grid is being built";
+    ASSERT_LT(m_mediator->m_nProgress, 100);
+    engine::world().find("AStar")->destroy();
+    const std::vector<float> shown = progressShown(120);
+    EXPECT_LT(shown.back(), 100) << "no grid was attached";
+    EXPECT_EQ(PathRequestManager::NodeFromWorldPoint({}), nullptr);
+}
+
 TEST_F(LoadingTest, AMissingMapIsLoggedAndStopsTheChainWhereItIs) {
     installMap(false);
     startScene();

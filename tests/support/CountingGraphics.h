@@ -2,6 +2,8 @@
 
 #include "engine/device/GraphicsDevice.h"
 
+#include <cstddef>
+#include <map>
 #include <memory>
 
 namespace kelvarra::test {
@@ -17,13 +19,27 @@ public:
     int drawingsRasterised = 0;
     int framesDrawn = 0;
 
+    /// The textures that live, and their bytes at four to a pixel.
+    std::size_t liveTextures() const { return m_live.size(); }
+    std::size_t liveBytes() const {
+        std::size_t bytes = 0;
+        for (const auto& [texture, size] : m_live) {
+            bytes += size;
+        }
+        return bytes;
+    }
+
     glm::ivec2 pixelSize() const override { return m_device->pixelSize(); }
     engine::TextureId createTexture(const engine::Image& image) override {
         ++texturesMade;
-        return m_device->createTexture(image);
+        const engine::TextureId texture = m_device->createTexture(image);
+        m_live[texture] =
+            std::size_t{4} * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+        return texture;
     }
     void destroyTexture(engine::TextureId texture) override {
         ++texturesDestroyed;
+        m_live.erase(texture);
         m_device->destroyTexture(texture);
     }
     engine::Image decodeImage(std::span<const std::byte> bytes) override {
@@ -43,6 +59,7 @@ public:
 
 private:
     std::shared_ptr<engine::GraphicsDevice> m_device;
+    std::map<engine::TextureId, std::size_t> m_live;
 };
 
 } // namespace kelvarra::test

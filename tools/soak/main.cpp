@@ -16,6 +16,8 @@
 #include "platform/sdl/Window.h"
 #include "soak/ShownBattles.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -129,6 +131,24 @@ private:
     long m_bytes = 0;
     long m_peak = 0;
 };
+
+/// Keeps every library loaded so far until the process ends. The system's GL driver leaves allocations behind when it
+/// is unloaded; with its library still there, the leak checker names where they came from.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        // Opened again without loading anything, only to be marked as never to be unloaded.
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 /// A fresh folder for the battles' data, removed again at the end.
 struct DataFolder {
@@ -275,11 +295,14 @@ int soak(const std::string& application, int battles, float duelSeconds) {
         client.run(1);
         resident.push_back(kelvarra::residentKilobytes());
         modes.emplace_back(mode.card);
-        std::printf("%2d %-13s resident on the main screen %ld kB, textures at most %ld MB, left %zu (%ld MB)%s%s\n",
-                    i + 1, mode.card, resident.back(), tally->peakMegabytes(), tally->textures(), tally->megabytes(),
-                    failure.empty() ? "" : ": ", failure.c_str());
+        std::printf(
+            "%2d %-13s resident on the main screen %ld kB, heap in use %zu kB, textures at most %ld MB, left %zu "
+            "(%ld MB)%s%s\n",
+            i + 1, mode.card, resident.back(), mallinfo2().uordblks >> 10U, tally->peakMegabytes(), tally->textures(),
+            tally->megabytes(), failure.empty() ? "" : ": ", failure.c_str());
         std::fflush(stdout);
     }
+    keepLibrariesLoaded();
     bool failed = log.errors() > 0 || !failure.empty();
     if (resident.size() >= 3) {
         // Modes differ in their size by more than a tenth, so the last is held against the first battle of its own

@@ -73,6 +73,13 @@ void FogOfWar::OnDisable() {
     std::erase(fogSystem().fogs, this);
 }
 
+void FogOfWar::OnDestroy() {
+    // Destruction comes after the frame is drawn, so no list that is still to be drawn names the texture.
+    if (auto* const pictures = Engine::current().findService<Pictures>(); pictures != nullptr && m_picture != nullptr) {
+        pictures->release(m_pictureKey);
+    }
+}
+
 void FogOfWar::refresh() {
     m_grid.reset(center, size);
     for (const FogRevealer* revealer : fogSystem().revealers) {

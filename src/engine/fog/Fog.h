@@ -73,6 +73,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Releases the picture of the grid.
+    void OnDestroy() override;
 
 private:
     void findFoggedTiles(const Image& image);

@@ -6,6 +6,7 @@
 #include "engine/device/GraphicsDevice.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/PictureAsset.h"
+#include "engine/world/World.h"
 
 #include <glm/common.hpp>
 
@@ -16,6 +17,8 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kelvarra::engine {
 namespace {
@@ -113,6 +116,12 @@ struct Pictures::State {
         DrawingFacts facts;
     };
 
+    /// A picture made from an asset, and the last frame that asked for it.
+    struct Kept {
+        Picture picture;
+        std::int64_t usedInFrame = 0;
+    };
+
     explicit State(Engine& owner)
         : engine(owner),
           flattener(
@@ -166,14 +175,76 @@ struct Pictures::State {
     const Picture* keep(const std::string& key, const Image& image, Picture picture) {
         picture.texture = device().createTexture(image);
         picture.pixels = {image.width, image.height};
-        return &made.emplace(key, picture).first->second;
+        keptBytes += textureBytes(picture);
+        return &made.insert_or_assign(key, Kept{picture, engine.time().frame()}).first->second.picture;
+    }
+
+    /// Keeps in mind that `key` failed, so that it is neither tried nor logged again.
+    void keepFailure(const std::string& key) { made.insert_or_assign(key, Kept{}); }
+
+    static std::size_t textureBytes(const Picture& picture) {
+        return std::size_t{4} * static_cast<std::size_t>(picture.pixels.x) * static_cast<std::size_t>(picture.pixels.y);
+    }
+
+    /// Frees the textures of the pictures that `gone` picks among those that neither this frame nor the one before
+    /// asked for. Runs at the start of a frame, so none of them is on a list that is still to be drawn.
+    template <class Picks>
+    void freeUnused(Picks&& gone) {
+        const std::int64_t spared = engine.time().frame() - 1;
+        GraphicsDevice* const shown = engine.findService<GraphicsDevice>();
+        std::erase_if(made, [&](const auto& entry) {
+            const Kept& kept = entry.second;
+            if (kept.picture.texture == 0 || kept.usedInFrame >= spared || !gone(kept)) {
+                return false;
+            }
+            keptBytes -= textureBytes(kept.picture);
+            if (shown != nullptr) {
+                shown->destroyTexture(kept.picture.texture);
+            }
+            return true;
+        });
+    }
+
+    /// Frees the least recently drawn pictures down to three quarters of the bound once more than it is kept, so that
+    /// a frame that crosses the line does not free one picture each time.
+    void bound() {
+        if (keptBytes <= kKeptBytes) {
+            return;
+        }
+        std::vector<std::pair<std::int64_t, std::size_t>> ages;
+        for (const auto& [key, kept] : made) {
+            if (kept.picture.texture != 0) {
+                ages.emplace_back(kept.usedInFrame, textureBytes(kept.picture));
+            }
+        }
+        std::ranges::sort(ages);
+        std::size_t left = keptBytes;
+        std::int64_t oldestKept = 0;
+        for (const auto& [frame, bytes] : ages) {
+            if (left <= kKeptBytes / 4 * 3) {
+                break;
+            }
+            left -= bytes;
+            oldestKept = frame + 1;
+        }
+        freeUnused([&](const Kept& kept) { return kept.usedInFrame < oldestKept; });
+    }
+
+    /// What the start of each frame does: the release that a scene change asked for once it is due, then the bound.
+    void startFrame() {
+        if (sweepAt != 0 && engine.time().frame() >= sweepAt) {
+            const std::int64_t changed = sweepAt - kSceneSettleFrames;
+            sweepAt = 0;
+            freeUnused([&](const Kept& kept) { return kept.usedInFrame < changed; });
+        }
+        bound();
     }
 
     const Picture* raster(const std::string& path, const Source& source) {
         const Image image = device().decodeImage(bytesOf(source.asset->bytes()));
         if (image.empty()) {
             report(path, "is damaged");
-            made.emplace(path, Picture{});
+            keepFailure(path);
             return nullptr;
         }
         return keep(path, image, {.nativeSize = {image.width, image.height}});
@@ -199,7 +270,7 @@ struct Pictures::State {
         }
         if (!failure.empty()) {
             report(path, "cannot be drawn: " + failure);
-            made.emplace(key, Picture{});
+            keepFailure(key);
             return nullptr;
         }
         return keep(key, image, {.nativeSize = native, .border = source.facts.border});
@@ -232,19 +303,21 @@ struct Pictures::State {
         }
         if (!failure.empty()) {
             report(std::string(path) + "#" + std::string(id), "cannot be drawn: " + failure);
-            made.emplace(key, Picture{});
+            keepFailure(key);
             return nullptr;
         }
         return keep(key, image, picture);
     }
 
     /// A picture made before, or null for one that failed; nothing when it was never asked for.
-    std::optional<const Picture*> cached(const std::string& key) const {
+    std::optional<const Picture*> cached(const std::string& key) {
         const auto found = made.find(key);
         if (found == made.end()) {
             return std::nullopt;
         }
-        return found->second.texture != 0 ? &found->second : nullptr;
+        Kept& kept = found->second;
+        kept.usedInFrame = engine.time().frame();
+        return kept.picture.texture != 0 ? &kept.picture : nullptr;
     }
 
     Engine& engine;
@@ -252,25 +325,41 @@ struct Pictures::State {
     SkeletonPainter painter;
     TextMap<std::optional<Source>> sources;
     /// By path, size step and palette; a picture that failed is kept without a texture.
-    TextMap<Picture> made;
+    TextMap<Kept> made;
+    /// The texture memory of `made`.
+    std::size_t keptBytes = 0;
+    /// The frame at which the pictures that the last scene change left undrawn go; 0 when none is due.
+    std::int64_t sweepAt = 0;
+    int sceneListener = 0;
     TextMap<Picture> fromCode;
     std::set<std::string, std::less<>> reported;
     std::string keyBuffer;
 };
 
-Pictures::Pictures(Engine& engine) : m_state(std::make_unique<State>(engine)) {}
+Pictures::Pictures(Engine& engine) : m_state(std::make_unique<State>(engine)) {
+    State& state = *m_state;
+    // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first.
+    state.sceneListener = engine.world().sceneLoaded.add([&state](const std::string&, SceneMode mode) {
+        if (mode == SceneMode::Single) {
+            state.sweepAt = state.engine.time().frame() + 1 + kSceneSettleFrames;
+        }
+    });
+    engine.on(Phase::Input, [&state] { state.startFrame(); });
+}
 
 Pictures::~Pictures() {
+    m_state->engine.world().sceneLoaded.remove(m_state->sceneListener);
     auto* const device = m_state->engine.findService<GraphicsDevice>();
     if (device == nullptr) {
         return;
     }
-    for (const auto* pictures : {&m_state->made, &m_state->fromCode}) {
-        for (const auto& [key, picture] : *pictures) {
-            if (picture.texture != 0) {
-                device->destroyTexture(picture.texture);
-            }
+    for (const auto& [key, kept] : m_state->made) {
+        if (kept.picture.texture != 0) {
+            device->destroyTexture(kept.picture.texture);
         }
+    }
+    for (const auto& [key, picture] : m_state->fromCode) {
+        device->destroyTexture(picture.texture);
     }
 }
 

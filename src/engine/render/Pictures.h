@@ -5,6 +5,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,11 +29,23 @@ struct Picture {
 
 /// Turns picture assets into textures and keeps them. Drawings are made plain first (see `DrawingFlattener`). Drawings
 /// are rasterised at the size they are shown, rounded up to a step of sizes, so that a steady frame finds every texture
-/// made. Pictures that are missing or damaged are logged once and give null. What `get` and `part` return lasts as
-/// long as this; a picture that code made, until it is replaced or released. The shader asked for changes nothing
-/// here: the device draws `Gray` from a grey copy of the same texture.
+/// made. Pictures that are missing or damaged are logged once and give null. The engine's service, living as long as
+/// it.
+///
+/// What `get` and `part` return lasts until the end of the frame; ask again in the next. A few frames after a scene is
+/// loaded singly, the pictures not asked for since are released, and while more texture memory than a bound is kept,
+/// the least recently asked for go first; a picture is made again when it is asked for again. Either happens at the
+/// start of a frame and spares what the frame before asked for, so no list still to be drawn names a freed texture. A
+/// picture that code made lasts until it is replaced or released. The shader asked for changes nothing here: the
+/// device draws `Gray` from a grey copy of the same texture.
 class Pictures {
 public:
+    /// The most texture memory that the pictures made from assets keep past a frame, in bytes.
+    static constexpr std::size_t kKeptBytes = std::size_t{96} << 20U;
+    /// How many frames a scene loaded singly has to draw again what it shares with the scenes before it; a picture
+    /// not asked for since the change is released then.
+    static constexpr std::int64_t kSceneSettleFrames = 4;
+
     explicit Pictures(Engine& engine);
     ~Pictures();
 

@@ -59,8 +59,8 @@ SdlFonts::SdlFonts(std::string path) : m_path(std::move(path)) {
 }
 
 SdlFonts::~SdlFonts() {
-    for (const auto& [key, font] : m_faces) {
-        TTF_CloseFont(font);
+    for (const auto& [key, face] : m_faces) {
+        TTF_CloseFont(face.font);
     }
     if (TTF_WasInit() != 0) {
         TTF_Quit();
@@ -74,7 +74,11 @@ _TTF_Font* SdlFonts::face(int pixelSize, bool bold) {
     }
     const auto key = std::pair(pixelSize, bold);
     if (const auto found = m_faces.find(key); found != m_faces.end()) {
-        return found->second;
+        found->second.used = ++m_calls;
+        return found->second.font;
+    }
+    if (m_faces.size() >= kMostFaces) {
+        closeLeastRecentlyUsed();
     }
     TTF_Font* const font = TTF_OpenFontIndex(m_path.c_str(), pixelSize, 0);
     if (font == nullptr) {
@@ -88,8 +92,14 @@ _TTF_Font* SdlFonts::face(int pixelSize, bool bold) {
     if (bold) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
-    m_faces.emplace(key, font);
+    m_faces.emplace(key, Face{font, ++m_calls});
     return font;
+}
+
+void SdlFonts::closeLeastRecentlyUsed() {
+    const auto oldest = std::ranges::min_element(m_faces, {}, [](const auto& entry) { return entry.second.used; });
+    TTF_CloseFont(oldest->second.font);
+    m_faces.erase(oldest);
 }
 
 engine::FontMetrics SdlFonts::metrics(int pixelSize) {

@@ -131,8 +131,13 @@ engine::Routine BattleMediator::InitTerrain(std::weak_ptr<BattleMediator> self) 
             mediator->m_nProgress = kAStarDone + kGridShare * p;
         }
     };
-    co_await RoutineManager::DoRoutine(terrain->CreateGrid(progress));
-    PathRequestManager::attachTo(*terrain);
+    // Built on the terrain itself, so that leaving the battle before the grid is done ends the building with it.
+    const engine::Handle<Terrain> built(terrain);
+    co_await terrain->startRoutine(terrain->CreateGrid(progress));
+    if (!built) {
+        co_return;
+    }
+    PathRequestManager::attachTo(*built);
     if (const auto mediator = self.lock()) {
         mediator->m_nProgress = kGridDone;
     }

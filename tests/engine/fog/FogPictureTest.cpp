@@ -80,5 +80,17 @@ TEST_F(ScreenTest, FogCoversTheGroundOutsideTheRevealedCircle) {
     EXPECT_EQ(m_log.errors(), std::vector<std::string>{});
 }
 
+TEST_F(ScreenTest, AFogTakesItsPictureAlongWhenItGoes) {
+    engine::Object& eye = engine::Object::create("camera");
+    eye.transform().setPosition({0, 10, -12});
+    eye.addComponent<engine::Camera>();
+    eye.addComponent<engine::FogOfWar>();
+    runFrames(2);
+    ASSERT_EQ(m_graphics->liveTextures(), 1);
+    eye.destroy();
+    runFrames(1);
+    EXPECT_EQ(m_graphics->liveTextures(), 0);
+}
+
 } // namespace
 } // namespace kelvarra::test

@@ -1,8 +1,11 @@
 #include "engine/render/Pictures.h"
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/reflect/Json.h"
 #include "engine/render/Quads.h"
+#include "engine/world/World.h"
 #include "support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +45,18 @@ protected:
         list.addQuad({}, picture.texture, engine::Shader::Alpha, corners);
         m_graphics->draw(list, engine::Color::black());
         return frame();
+    }
+
+    /// Loads a scene of a camera and one sprite for each of `shown`, side by side.
+    static void loadScene(const std::string& name, const std::vector<std::string>& shown, engine::SceneMode mode) {
+        std::string objects = R"([{"name": "camera", "position": [0, 0, -10], "components": {"Camera": {}}})";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            objects += R"(, {"name": "sprite", "position": [)" + std::to_string(2 * i) +
+                       R"(, 0, 0], "components": {"SpriteVisual": {"picture": ")" + shown[i] + R"("}}})";
+        }
+        const auto scene = std::make_shared<engine::SceneAsset>(engine::parseJson("{\"objects\": " + objects + "]}"));
+        scene->setName(name);
+        engine::world().loadScene(scene, mode);
     }
 
     std::string pngOf(int width, int height) {
@@ -135,6 +150,61 @@ TEST_F(PicturesTest, KeepsPicturesThatCodeMadeUntilReleased) {
     EXPECT_EQ(m_graphics->texturesDestroyed, 1);
     pictures().release("made");
     EXPECT_EQ(m_graphics->texturesDestroyed, 2);
+}
+
+TEST_F(PicturesTest, ASceneLoadedAloneReleasesThePicturesThatItDoesNotDraw) {
+    addAsset("Res/Test/real.png", pngOf(30, 20));
+    loadScene("First", {"Res/Test/dot.png", "Res/Test/sheet.png", "Res/Test/real.png"}, engine::SceneMode::Single);
+    runFrames(2);
+    ASSERT_EQ(m_graphics->liveTextures(), 3);
+    const int made = m_graphics->texturesMade;
+    // Another scene beside it, or one alone that shows the same, frees nothing and makes nothing again.
+    loadScene("Beside", {"Res/Test/real.png"}, engine::SceneMode::Additive);
+    runFrames(30);
+    loadScene("Same", {"Res/Test/dot.png", "Res/Test/sheet.png", "Res/Test/real.png"}, engine::SceneMode::Single);
+    runFrames(30);
+    EXPECT_EQ(m_graphics->liveTextures(), 3);
+    EXPECT_EQ(m_graphics->texturesMade, made);
+    // One that shows only the dot frees the other two once it has settled.
+    loadScene("Dot", {"Res/Test/dot.png"}, engine::SceneMode::Single);
+    runFrames(2);
+    EXPECT_EQ(m_graphics->liveTextures(), 3) << "right after the change";
+    runFrames(10);
+    EXPECT_EQ(m_graphics->liveTextures(), 1);
+    EXPECT_EQ(m_graphics->texturesMade, made);
+    // What was freed is made again when a scene shows it again.
+    loadScene("Again", {"Res/Test/dot.png", "Res/Test/sheet.png"}, engine::SceneMode::Single);
+    runFrames(12);
+    EXPECT_EQ(m_graphics->liveTextures(), 2);
+    EXPECT_EQ(m_graphics->texturesMade, made + 1);
+    EXPECT_EQ(pixel({640, 360}), glm::ivec4(0, 255, 0, 255)) << "the dot is drawn in the middle";
+}
+
+TEST_F(PicturesTest, KeepsNoMoreThanItsBoundPastAFrameLeastRecentlyAskedForFirst) {
+    // The dot as wide as the largest side is 8 MB; each palette is a picture of its own.
+    const auto palette = [](int index) { return engine::Palette{{"team", engine::Color{index / 64.0F, 0, 0, 1}}}; };
+    constexpr int kOverTheBound = static_cast<int>(engine::Pictures::kKeptBytes >> 23U) + 2;
+    const auto ask = [&](int index) { return pictures().get("Res/Test/dot.png", 2048, palette(index)); };
+    runFrames();
+    for (int i = 0; i < kOverTheBound; ++i) {
+        ASSERT_NE(ask(i), nullptr);
+    }
+    runFrames();
+    EXPECT_GT(m_graphics->liveBytes(), engine::Pictures::kKeptBytes) << "the frame after may still draw them all";
+    runFrames();
+    EXPECT_LE(m_graphics->liveBytes(), engine::Pictures::kKeptBytes);
+
+    for (int i = 0; i < kOverTheBound; ++i) {
+        runFrames();
+        ASSERT_NE(ask(kOverTheBound + i), nullptr);
+    }
+    runFrames(2);
+    EXPECT_LE(m_graphics->liveBytes(), engine::Pictures::kKeptBytes);
+    const int made = m_graphics->texturesMade;
+    EXPECT_NE(ask(2 * kOverTheBound - 1), nullptr);
+    EXPECT_EQ(m_graphics->texturesMade, made) << "the last asked for is kept";
+    EXPECT_NE(ask(kOverTheBound), nullptr);
+    EXPECT_EQ(m_graphics->texturesMade, made + 1) << "the first asked for went first";
 }
 
 TEST_F(PicturesTest, GivesTheSkeletonRuntimeItsPoseAndDrawsWhatItReturns) {
