@@ -113,7 +113,7 @@ TEST_F(PlayedReplayTest, TheEndNamesTheWinner) {
         players.push_back(shown("Canvas", side)->component<PlayerStatusView>().player);
         ASSERT_NE(players.back(), nullptr);
     }
-    // Two minutes and a half of battle, three times as fast.
+    // Nearly three minutes of battle, three times as fast.
     click(control("btnFastForward"));
     click(control("btnFastForward"));
     ASSERT_TRUE(runUntil([] { return canvas("ReplayResultCanvas") != nullptr; }, 240)) << "the recording ends";
