@@ -46,10 +46,23 @@ function Battles.startOffline(key)
     Battles.enter(loadScreenFor(mode.gameType, false), key)
 end
 
---- The mode whose map and room type a recorded or matched battle has; the standard battle when none has.
+--- The mode whose map and room type a recorded or matched battle has; the standard battle when none has. Modes can
+--- share both (the standard and the speed battle are fought on map 0 of a single room), and the order of a table's keys
+--- differs from one process to the next: the standard battle is asked first and the others by name, so that a
+--- recording replays on the same map every time.
 local function modeOf(packet)
-    for _, mode in pairs(Modes.data().modes) do
-        if mode.mapInfo.MapId == packet.Map and (mode.gameType or ROOM_SINGLE) == packet.GameType then
+    local modes = Modes.data().modes
+    local keys = {}
+    for key in pairs(modes) do
+        if key ~= "standard" then
+            table.insert(keys, key)
+        end
+    end
+    table.sort(keys)
+    table.insert(keys, 1, "standard")
+    for _, key in ipairs(keys) do
+        local mode = modes[key]
+        if mode ~= nil and mode.mapInfo.MapId == packet.Map and (mode.gameType or ROOM_SINGLE) == packet.GameType then
             return mode
         end
     end

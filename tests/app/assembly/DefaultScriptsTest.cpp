@@ -346,6 +346,12 @@ TEST_F(DefaultScriptsTest, ARecordingOfTheCommandLineIsReplayed) {
     EXPECT_TRUE(GameData::g_bRplayMode);
     EXPECT_EQ(UDPManager::Instance().queuedFrameCount(), 1);
     EXPECT_EQ(m_engine.service<engine::Preferences>().getString("BattleLogScene"), "BattleLogScene");
+    // The standard and the speed battle share map 0 of a single room; a recording names no more than that, and is
+    // played on the standard battle's map, whatever order the script's tables happen to keep.
+    const auto map = UDPManager::Instance().MapInfo();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MapSkin, 1);
+    EXPECT_EQ(map->Catalog, 0);
 }
 
 TEST_F(DefaultScriptsTest, TheDialogsThatNativeCodeOpensAnswerAndABattleReportIsTallied) {

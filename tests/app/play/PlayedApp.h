@@ -74,8 +74,11 @@ protected:
     /// A frame of the clock, then the picture shown, as the client's main loop does (but without waiting for the
     /// frame rate).
     void frame() {
-        m_engine.frame(kFrame);
+        m_engine.frame(m_frameLength);
         m_window->graphics()->present();
+        if (m_afterFrame) {
+            m_afterFrame();
+        }
     }
     void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -85,7 +88,7 @@ protected:
 
     /// Frames until `done` holds, for at most `seconds` of the clock; whether it came to hold.
     bool runUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (float spent = 0; spent < seconds && !done(); spent += kFrame) {
+        for (float spent = 0; spent < seconds && !done(); spent += m_frameLength) {
             frame();
         }
         return done();
@@ -322,6 +325,10 @@ protected:
 
     /// The window's size in pixels.
     glm::ivec2 m_size;
+    /// The length of the frames that `frame` steps, `kFrame` unless a test sets another.
+    float m_frameLength = kFrame;
+    /// What a test that watches every frame looks at after each, the frames of its clicks included.
+    std::function<void()> m_afterFrame;
     LogCapture m_log;
     TempFolder m_folder;
     engine::Engine m_engine{{KELVARRA_BINARY_DIR "/kelvarra", m_folder / "data"}};

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "scene/hand/BattleCardUI.h"
 #include "scene/status/PlayerStatusView.h"
+#include "trace/Trace.h"
 
 namespace kelvarra::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(PlayedReplayTest, TheEndNamesTheWinner) {
         players.push_back(shown("Canvas", side)->component<PlayerStatusView>().player);
         ASSERT_NE(players.back(), nullptr);
     }
-    // Two minutes and a half of battle, three times as fast.
+    // Nearly three minutes of battle, three times as fast.
     click(control("btnFastForward"));
     click(control("btnFastForward"));
     ASSERT_TRUE(runUntil([] { return canvas("ReplayResultCanvas") != nullptr; }, 240)) << "the recording ends";
@@ -130,6 +131,65 @@ TEST_F(PlayedReplayTest, TheEndNamesTheWinner) {
     EXPECT_EQ(text("Panel/Title"), "End of the recording: " + standing.front() + " won, " + fallen.front() + " fell.");
     EXPECT_EQ(text("Panel/colName"), "Player\n" + standing.front() + "\n" + fallen.front());
     EXPECT_EQ(text("Panel/colResult"), "\nWon\nLost");
+}
+
+/// The state of the battle after each of its logic frames, up to the one that ended it, as a replay shows it.
+struct Playback {
+    std::vector<std::string> blocks;
+    bool ended = false;
+};
+
+/// Watched twice in one run of the client, on clocks of different rates and speeds, the recording is one battle: every
+/// logic frame computes the same state.
+TEST_F(PlayedReplayTest, EveryClockPlaysTheSameBattle) {
+    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    const auto watch = [&](float frameLength, int fastForward) {
+        Playback playback;
+        m_frameLength = frameLength;
+        click("Watch a recorded battle");
+        click("Watch");
+        int last = -1;
+        m_afterFrame = [&] {
+            if (battle() == nullptr || battle()->battleLogic == nullptr || playback.ended ||
+                GameData::g_uGameLogicFrame == last) {
+                return;
+            }
+            EXPECT_EQ(GameData::g_uGameLogicFrame, last + 1) << "a replay runs one logic frame at a time";
+            last = GameData::g_uGameLogicFrame;
+            playback.blocks.push_back(stateBlock());
+            playback.ended = GameData::g_bBattleEnd;
+        };
+        int pressed = 0;
+        runUntil(
+            [&] {
+                // The help of the first replay comes up over the controls.
+                if (shown("Canvas", "pnlHelpTop") != nullptr) {
+                    closeHelp();
+                } else if (pressed < fastForward && shown("Canvas", "pnlPlayController/btnFastForward") != nullptr) {
+                    ++pressed;
+                    click(control("btnFastForward"));
+                }
+                return canvas("ReplayResultCanvas") != nullptr;
+            },
+            400);
+        m_afterFrame = nullptr;
+        EXPECT_EQ(pressed, fastForward);
+        if (engine::Object* const close = shown("ReplayResultCanvas", "btnClose")) {
+            click(*close);
+        }
+        EXPECT_TRUE(runUntil([] { return mainScreen() != nullptr && canvas("BattleLogCanvas") != nullptr; }));
+        click("Back");
+        EXPECT_TRUE(runUntil([] { return canvas("BattleLogCanvas") == nullptr; }));
+        return playback;
+    };
+    const Playback steady = watch(1.0F / 15, 0);
+    const Playback smooth = watch(1.0F / 60, 2);
+    ASSERT_TRUE(steady.ended);
+    ASSERT_TRUE(smooth.ended);
+    for (std::size_t frame = 0; frame < std::min(steady.blocks.size(), smooth.blocks.size()); ++frame) {
+        ASSERT_EQ(smooth.blocks[frame], steady.blocks[frame]) << "the battles part at frame " << frame;
+    }
+    EXPECT_EQ(smooth.blocks.size(), steady.blocks.size());
 }
 
 /// The recording at a size: both players' panels, hands and draw buttons lie side by side, clear of each other and of
