@@ -269,6 +269,15 @@ protected:
         ASSERT_TRUE(runUntil(battleUnderWay, seconds)) << "the battle does not get under way";
         closeHelp();
     }
+    /// From the main screen to the shipped recording's fight, its help closed.
+    void watchRecording() {
+        ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+        click("Watch a recorded battle");
+        click("Watch");
+        ASSERT_TRUE(
+            runUntil([] { return battle() != nullptr && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame; }));
+        closeHelp();
+    }
     /// The help that the first battle of a kind shows over the battle screen goes with its button.
     void closeHelp() {
         if (shown("Canvas", "pnlHelpTop") != nullptr) {

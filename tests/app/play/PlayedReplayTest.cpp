@@ -102,12 +102,8 @@ TEST_F(PlayedReplayTest, TheShippedRecordingPlaysPausesGoesFasterAndCloses) {
 
 /// The end of the shipped recording names its winner: the player whose hero still stands.
 TEST_F(PlayedReplayTest, TheEndNamesTheWinner) {
-    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
-    click("Watch a recorded battle");
-    click("Watch");
-    ASSERT_TRUE(
-        runUntil([] { return battle() != nullptr && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame; }));
-    closeHelp();
+    watchRecording();
+    ASSERT_FALSE(HasFatalFailure());
     std::vector<const Player*> players;
     for (const char* side : {"LeftPlayerInfo", "RightPlayerInfo"}) {
         players.push_back(shown("Canvas", side)->component<PlayerStatusView>().player);
@@ -223,12 +219,8 @@ protected:
 };
 
 TEST_P(PlayedReplayLayoutTest, LaysOutBothSidesApart) {
-    ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
-    click("Watch a recorded battle");
-    click("Watch");
-    ASSERT_TRUE(
-        runUntil([] { return battle() != nullptr && GameData::g_uGameLogicFrame > GameData::g_uGameStartFrame; }));
-    closeHelp();
+    watchRecording();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(runUntil([] { return panel(true).m_cardUiList.at(2)->cardData() != nullptr; }, 5)) << "cards dealt";
     savePicture("replay-" + sizeName({GetParam(), 0}));
 
