@@ -7,11 +7,14 @@
 #include "map/terrain/Terrain.h"
 #include "trace/Field.h"
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -160,6 +163,70 @@ TEST_P(PackedMaps, TheGroundIsTexturedAndEveryObstacleInTheFieldStandsOnABlocked
 
 /// A unit may stand anywhere on an open cell, right up to a blocked one, so water drawn over or next to an open cell
 /// would show a hero standing in a pond. Water keeps a unit's feet away from open cells.
+/// A plane of ground in x and z: its far left corner, where its turf starts, and its size.
+struct GroundPlane {
+    glm::vec2 farLeft;
+    glm::vec2 size;
+    float tile;
+
+    bool covers(glm::vec2 point) const {
+        return point.x >= farLeft.x && point.x <= farLeft.x + size.x && point.y <= farLeft.y &&
+               point.y >= farLeft.y - size.y;
+    }
+};
+
+GroundPlane planeOf(const json& object) {
+    const json& mesh = object.at("components").at("MeshVisual");
+    const glm::vec2 size{mesh.at("size")[0].get<float>(), mesh.at("size")[1].get<float>()};
+    const json position = object.value("position", json::array({0, 0, 0}));
+    const glm::vec2 centre{position[0].get<float>(), position[2].get<float>()};
+    return {centre + glm::vec2(-size.x, size.y) / 2.0F, size, mesh.value("tile", 0.0F)};
+}
+
+TEST_P(PackedMaps, TheGroundRoundTheMapLiesOnlyAroundItsOwnAndItsTurfRunsOnAcrossTheStrips) {
+    std::optional<GroundPlane> field;
+    std::vector<GroundPlane> strips;
+    for (const json& child : m_map.at("children")) {
+        if (child.value("name", "") == "d1") {
+            field = planeOf(child);
+        } else if (child.value("name", "") == "Outskirts") {
+            for (const json& strip : child.at("children")) {
+                strips.push_back(planeOf(strip));
+            }
+        }
+    }
+    ASSERT_TRUE(field.has_value());
+    ASSERT_FALSE(strips.empty());
+    glm::vec2 farLeft = strips.front().farLeft;
+    glm::vec2 nearRight = farLeft;
+    for (const GroundPlane& strip : strips) {
+        farLeft = {std::min(farLeft.x, strip.farLeft.x), std::max(farLeft.y, strip.farLeft.y)};
+        nearRight = glm::max(nearRight, strip.farLeft + glm::vec2(strip.size.x, 0));
+        nearRight.y = std::min(nearRight.y, strip.farLeft.y - strip.size.y);
+    }
+    for (const GroundPlane& strip : strips) {
+        // Whole repeats from the common corner, so that the turf runs on as over one plane.
+        const glm::vec2 offset = glm::abs(strip.farLeft - farLeft) / strip.tile;
+        EXPECT_FLOAT_EQ(offset.x, std::round(offset.x));
+        EXPECT_FLOAT_EQ(offset.y, std::round(offset.y));
+    }
+    const auto coveringStrips = [&](glm::vec2 point) {
+        return std::ranges::count_if(strips, [&](const GroundPlane& strip) { return strip.covers(point); });
+    };
+    const float tile = strips.front().tile;
+    for (float x = farLeft.x + 0.25F; x < nearRight.x; x += 0.5F) {
+        for (float z = farLeft.y - 0.25F; z > nearRight.y; z -= 0.5F) {
+            const glm::vec2 point{x, z};
+            const GroundPlane inner{field->farLeft + glm::vec2(tile, -tile), field->size - 2 * tile, tile};
+            if (!field->covers(point)) {
+                ASSERT_GT(coveringStrips(point), 0) << "no ground at " << x << ", " << z;
+            } else if (inner.covers(point)) {
+                ASSERT_EQ(coveringStrips(point), 0) << "ground under the map's at " << x << ", " << z;
+            }
+        }
+    }
+}
+
 TEST_P(PackedMaps, WaterIsDrawnOnlyOverBlockedCellsAndAFootAwayFromOpenOnes) {
     constexpr double kFoot = 0.25;
     const double reach = patchReach();
