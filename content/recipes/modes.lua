@@ -1,7 +1,8 @@
 --- Res/Json/modes.json: the configuration that a server would send, and the battles that can be played without one.
 ---
 --- A mode has its `mapInfo`, the `gameType` and `arsenals` (tower numbers) of its init packet, the number of players in
---- each of the `teams`, what all of them share in their `player` packets, and whether they bring the `decks` of their races.
+--- each of the `teams`, what all of them share in their `player` packets, whether they bring the `decks` of their races,
+--- and the `beginner` that its computer players are until the player has won a battle of it.
 local util = require "lib.util"
 
 local SINGLE_ROOM, DOUBLE_ROOM = 1, 2
@@ -27,7 +28,8 @@ return {
             fix_time = 0,
             game_energy_recovery = {4, 3, 3},
             game_energy_inited = {5, 5, 6},
-            game_battle_config = {{false, true}, {false, true}, 45, {{0, 420}}, {644}, {{0, 700}}, {1, 1, 1}},
+            -- Computer players of arena 1 neither man arsenals nor take chests; from arena 2 on they do both.
+            game_battle_config = {{false, true}, {false, true}, 45, {{0, 420}}, {644}, {{0, 700}}, {2, 2, 2}},
         },
         player = {aiTime = 150, arenaLadder = 3, raceLevel = 1, cardAddFreq = 300, frame = 1},
         decks = {
@@ -36,7 +38,13 @@ return {
             {634, 650, 652, 14, 638, 304, 641, 648, 13, 631, 646, 12, 19},
         },
         modes = {
-            standard = duel({MapId = 0, MapSkin = 1, Catalog = 0}, {arsenals = {1, 2}}),
+            -- Until the player has won a standard battle, its computer is a beginner: of arena 1, with energy half as
+            -- fast, and a hero with 60 % fewer hit points that hits 40 less. A player who stays by the start and plays
+            -- each card as it can wins about half of those first battles.
+            standard = duel({MapId = 0, MapSkin = 1, Catalog = 0}, {
+                arsenals = {1, 2},
+                beginner = {arenaLadder = 1, energyFreq = 200, unitEffects = "[[[2,-60],[3,-40]],[],[]]"},
+            }),
             speed = duel({MapId = 0, MapSkin = 5, Catalog = 2, victory = WIN_IN_TIME}, {arsenals = {1, 2}, player = {energyFreq = 50, cardAddFreq = 150}}),
             pick = duel({MapId = 4, MapSkin = 5, Catalog = 4}, {decks = false}),
             tutorial = duel({MapId = 99, MapSkin = 5, Catalog = 99}, {teams = {1}, decks = false}),

@@ -11,10 +11,25 @@ function BattleResultUpload.Save(opponentId, win, ownRace, opponentRace, offline
         ownRace, opponentRace, offline == 1 and "offline" or "online"))
 end
 
---- Counts one more battle won, or lost.
-function BattleResultUpload.count(won)
-    local key = won and BattleResultUpload.WINS or BattleResultUpload.LOSSES
+local function add(key)
     Preferences.SetInt(key, Preferences.GetInt(key) + 1)
+end
+
+local function winsKey(kind)
+    return BattleResultUpload.WINS .. "." .. kind
+end
+
+--- Counts one more battle won, or lost; a win also among those of its `kind`, a key of modes.json or "online".
+function BattleResultUpload.count(won, kind)
+    add(won and BattleResultUpload.WINS or BattleResultUpload.LOSSES)
+    if won and kind ~= nil then
+        add(winsKey(kind))
+    end
+end
+
+--- The battles of `kind` won.
+function BattleResultUpload.winsOf(kind)
+    return Preferences.GetInt(winsKey(kind))
 end
 
 function BattleResultUpload.tally()

@@ -42,7 +42,7 @@ end
 function Battles.startOffline(key)
     local mode = Modes.get(key)
     UDPManager.g_gameMatchedPacket = nil
-    UDPManager.Instance:Init(Modes.LOCAL_PLAYER, Modes.initPacket(mode), Modes.mapInfo(mode))
+    UDPManager.Instance:Init(Modes.LOCAL_PLAYER, Modes.initPacket(mode, Modes.beginner(key)), Modes.mapInfo(mode))
     Battles.enter(loadScreenFor(mode.gameType, false), key)
 end
 

@@ -1,5 +1,7 @@
 --- The battles that the default game offers without a server, as "Res/Json/modes.json" describes them, and the
 --- packets and map descriptions that start them.
+local BattleResultUpload = require "HotFix_Common.BattleResultUpload"
+
 local Modes = {}
 
 Modes.LOCAL_PLAYER = 1
@@ -81,8 +83,19 @@ function Modes.mapInfo(mode)
     return info
 end
 
-local function playerPacket(mode, id, team, race, computer)
+--- What the computer players of the mode named `key` are given as beginners, while the player has won none of its
+--- battles; nothing once a battle of it is won, or for a mode without beginners.
+function Modes.beginner(key)
+    local mode = Modes.get(key)
+    if mode.beginner == nil or BattleResultUpload.winsOf(key) > 0 then
+        return nil
+    end
+    return mode.beginner
+end
+
+local function playerPacket(mode, id, team, race, computer, beginner)
     local shared = Modes.data().player
+    local easy = computer and beginner or {}
     local player = PlayerPacket.new()
     player.PlayerId = id
     player.NickName = computer and ("Computer " .. id) or "You"
@@ -93,11 +106,14 @@ local function playerPacket(mode, id, team, race, computer)
     player.Avatar = tostring(race)
     player.AiOpen = computer and 1 or 0
     player.AiTime = (mode.player and mode.player.aiTime) or shared.aiTime
-    player.ArenaLadder = shared.arenaLadder
+    player.ArenaLadder = easy.arenaLadder or shared.arenaLadder
     player.RaceLevel = shared.raceLevel
     player.Frame = shared.frame
     player.CardAddFreq = (mode.player and mode.player.cardAddFreq) or shared.cardAddFreq
-    player.EnergyFreq = (mode.player and mode.player.energyFreq) or 0
+    player.EnergyFreq = easy.energyFreq or (mode.player and mode.player.energyFreq) or 0
+    if easy.unitEffects ~= nil then
+        player.UnitEffects = easy.unitEffects
+    end
     if mode.decks then
         for _, cardId in ipairs(Modes.data().decks[race]) do
             local card = CardPacket.new()
@@ -109,9 +125,9 @@ local function playerPacket(mode, id, team, race, computer)
     return player
 end
 
---- The packet of an offline battle of `mode`: the local player first, then computer players, team by team. Races go
---- round the three, starting with the local player's.
-function Modes.initPacket(mode)
+--- The packet of an offline battle of `mode`: the local player first, then computer players, team by team, given
+--- `beginner` when there is one. Races go round the three, starting with the local player's.
+function Modes.initPacket(mode, beginner)
     local packet = GameInitPacket.new()
     packet.GameType = mode.gameType or ROOM_SINGLE
     packet.Map = mode.mapInfo.MapId
@@ -122,7 +138,7 @@ function Modes.initPacket(mode)
         for _ = 1, count do
             id = id + 1
             local race = (Modes.LOCAL_RACE + id - 2) % 3 + 1
-            packet.Players:Add(playerPacket(mode, id, team, race, id ~= Modes.LOCAL_PLAYER))
+            packet.Players:Add(playerPacket(mode, id, team, race, id ~= Modes.LOCAL_PLAYER, beginner))
         end
     end
     return packet

@@ -89,7 +89,7 @@ function ResultScreen:OnOpen()
     self:showScores()
     local won = self:counts()
     if won ~= nil then
-        BattleResultUpload.count(won)
+        BattleResultUpload.count(won, Battles.kind)
     end
     self:onClick("btnClose", function() self:leave() end)
 end

@@ -3,17 +3,20 @@ local BattleResultUpload = require "HotFix_Common.BattleResultUpload"
 local Battles = require "HotFix_Common.Battles"
 local Flow = require "HotFix_Common.Flow"
 local HeartBeatFacade = require "HotFix_View.HeartBeatFacade"
+local Modes = require "HotFix_Common.Modes"
 local Online = require "HotFix_Common.Online"
 local Screen = require "HotFix_View.Screen"
 local Ui = require "HotFix_Common.Ui"
 
 local MainFacade = class("HotFix_View.MainFacade", Screen)
 
---- In the order of the cards, four to a row. `key` names the mode in modes.json, and the card "btn" .. `button`.
+--- In the order of the cards, four to a row. `key` names the mode in modes.json, and the card "btn" .. `button`; a
+--- `beginner` line follows the blurb while the mode's computer players are beginners.
 MainFacade.MODES = {
     {key = "tutorial", button = "Tutorial", title = "Tutorial", blurb = "Learn to lead your hero and play cards."},
     {key = "standard", button = "Standard", title = "Standard",
-     blurb = "One against one. The enemy hero falls: you win. Yours falls: you lose."},
+     blurb = "One against one. The enemy hero falls: you win. Yours falls: you lose.",
+     beginner = "Until your first win, the computer goes easy."},
     {key = "speed", button = "Speed", title = "Speed",
      blurb = "Quicker energy and cards. Bring the enemy hero down within seven minutes, or both lose."},
     {key = "defence", button = "Defence", title = "Tower defence",
@@ -58,7 +61,8 @@ function MainFacade:addCard(index, mode)
         (column - (MainFacade.COLUMNS - 1) / 2) * MainFacade.SPACING[1], (0.5 - row) * MainFacade.SPACING[2],
     }
     Ui.setText(card, "Title", mode.title)
-    Ui.setText(card, "Blurb", mode.blurb)
+    local gentle = mode.beginner ~= nil and Modes.beginner(mode.key) ~= nil
+    Ui.setText(card, "Blurb", gentle and (mode.blurb .. " " .. mode.beginner) or mode.blurb)
     Ui.setPicture(card, "Icon", "Images/ui/icon_" .. mode.key .. ".png")
     Ui.onClick(card, ".", function() self:play(mode.key) end)
 end

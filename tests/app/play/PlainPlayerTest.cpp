@@ -28,7 +28,7 @@ protected:
         appdomain->run("os.time = function() return " + std::to_string(seed) + " end");
     }
 
-    static const UnitHero* enemyHero() {
+    static UnitHero* enemyHero() {
         const Troop* const enemy = GameData::g_troopManager.getTroop(2);
         return enemy != nullptr && !enemy->m_listPlayer.empty() ? enemy->m_listPlayer[0]->m_hero : nullptr;
     }
@@ -65,6 +65,54 @@ protected:
         return won;
     }
 };
+
+/// Until the player has won a standard battle, its computer is a beginner, and the main screen says so: the computer's
+/// hero starts with 40 % of its hit points and its energy comes half as fast as the player's. A lost battle leaves it a
+/// beginner; a won one ends that.
+TEST_F(PlainPlayerTest, TheStandardComputerGoesEasyUntilTheFirstWin) {
+    constexpr std::string_view kGentle = "Until your first win, the computer goes easy.";
+    const auto blurb = [] {
+        const engine::Object* const found = shown("Canvas", "pnlModes/btnStandard/Blurb");
+        return found != nullptr ? found->component<engine::UiText>().text : std::string("(no blurb)");
+    };
+    const auto computer = [] { return GameData::g_troopManager.getTroop(2)->m_listPlayer.at(0); };
+    const auto startStandard = [&] {
+        ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+        click("Standard");
+        awaitBattle();
+    };
+    const auto leave = [&](const char* resultCanvas) {
+        ASSERT_TRUE(runUntil([&] { return canvas(resultCanvas) != nullptr; }, 10)) << resultCanvas;
+        click("Continue");
+        ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+    };
+
+    for (int lost = 0; lost < 2; ++lost) {
+        SCOPED_TRACE(lost == 0 ? "the first battle" : "after a lost battle");
+        ASSERT_TRUE(runUntil([] { return mainScreen() != nullptr; }));
+        EXPECT_THAT(blurb(), testing::EndsWith(kGentle));
+        startStandard();
+        ASSERT_FALSE(HasFatalFailure());
+        const UnitHero& hero = *enemyHero();
+        EXPECT_NEAR(hero.getHp().toFloat(), 0.4F * static_cast<float>(hero.m_unitBase->m_unitHp), 1);
+        EXPECT_EQ(computer()->m_energyFreq, local()->m_energyFreq * 2);
+        if (lost == 0) {
+            click("Surrender");
+            click("OK");
+            leave("LoseCanvas");
+        } else {
+            enemyHero()->DoDecHp(hero.getHp(), local()->m_hero);
+            leave("WinCanvas");
+        }
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    EXPECT_THAT(blurb(), testing::Not(testing::HasSubstr(kGentle)));
+    startStandard();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(enemyHero()->getHp(), Fix64(enemyHero()->m_unitBase->m_unitHp));
+    EXPECT_EQ(computer()->m_energyFreq, local()->m_energyFreq);
+}
 
 /// The battles played in this process, and how many of them the plain player won.
 struct Tally {
