@@ -10,13 +10,13 @@ local Ui = require "HotFix_Common.Ui"
 
 local MainFacade = class("HotFix_View.MainFacade", Screen)
 
---- In the order of the cards, four to a row. `key` names the mode in modes.json, and the card "btn" .. `button`; a
---- `beginner` line follows the blurb while the mode's computer players are beginners.
+--- In the order of the cards, four to a row. `key` names the mode in modes.json, and the card "btn" .. `button`; the
+--- `beginner` blurb stands for the other while the mode's computer players are beginners.
 MainFacade.MODES = {
     {key = "tutorial", button = "Tutorial", title = "Tutorial", blurb = "Learn to lead your hero and play cards."},
     {key = "standard", button = "Standard", title = "Standard",
      blurb = "One against one. The enemy hero falls: you win. Yours falls: you lose.",
-     beginner = "Until your first win, the computer goes easy."},
+     beginner = "Bring the enemy hero down before yours falls. Until your first win, the computer goes easy."},
     {key = "speed", button = "Speed", title = "Speed",
      blurb = "Quicker energy and cards. Bring the enemy hero down within seven minutes, or both lose."},
     {key = "defence", button = "Defence", title = "Tower defence",
@@ -62,7 +62,7 @@ function MainFacade:addCard(index, mode)
     }
     Ui.setText(card, "Title", mode.title)
     local gentle = mode.beginner ~= nil and Modes.beginner(mode.key) ~= nil
-    Ui.setText(card, "Blurb", gentle and (mode.blurb .. " " .. mode.beginner) or mode.blurb)
+    Ui.setText(card, "Blurb", gentle and mode.beginner or mode.blurb)
     Ui.setPicture(card, "Icon", "Images/ui/icon_" .. mode.key .. ".png")
     Ui.onClick(card, ".", function() self:play(mode.key) end)
 end
