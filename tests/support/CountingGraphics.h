@@ -18,6 +18,9 @@ public:
     int imagesDecoded = 0;
     int drawingsRasterised = 0;
     int framesDrawn = 0;
+    int targetsDrawn = 0;
+    /// False makes it a device that cannot draw into a texture.
+    bool drawsIntoTextures = true;
 
     /// The textures that live, and their bytes at four to a pixel.
     std::size_t liveTextures() const { return m_live.size(); }
@@ -53,6 +56,18 @@ public:
     void draw(const engine::DrawList& list, engine::Color background) override {
         ++framesDrawn;
         m_device->draw(list, background);
+    }
+    engine::TextureId createTarget(glm::ivec2 size) override {
+        if (!drawsIntoTextures) {
+            return 0;
+        }
+        const engine::TextureId texture = m_device->createTarget(size);
+        m_live[texture] = std::size_t{4} * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+        return texture;
+    }
+    void drawInto(engine::TextureId target, const engine::DrawList& list, engine::Color background) override {
+        ++targetsDrawn;
+        m_device->drawInto(target, list, background);
     }
     engine::Image readPixels() override { return m_device->readPixels(); }
     void present() override { m_device->present(); }

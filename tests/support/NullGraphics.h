@@ -21,6 +21,9 @@ public:
         pieces = list.pieces().size();
         vertices = list.vertices().size();
     }
+    engine::TextureId createTarget(glm::ivec2 /*size*/) override { return ++m_lastTexture; }
+    void drawInto(engine::TextureId /*target*/, const engine::DrawList& /*list*/,
+                  engine::Color /*background*/) override {}
     engine::Image readPixels() override { return {}; }
     void present() override {}
 

@@ -52,7 +52,10 @@ local function prop(theme, name, x, z, scale)
     return {
         name = name, layer = SCENERY_LAYER, position = {x, 0, z}, rotation = {40, 0, 0}, scale = scale,
         components = {
-            SpriteVisual = {picture = pictureOf(theme, name) .. ".png", pivot = {0.5, 0.5 - below / height}, depthSorted = true},
+            SpriteVisual = {
+                picture = pictureOf(theme, name) .. ".png", pivot = {0.5, 0.5 - below / height}, depthSorted = true,
+                standsStill = true,
+            },
         },
     }
 end
@@ -61,7 +64,10 @@ local function decal(theme, name, x, z, order, more)
     return {
         name = more.name or name, layer = GROUND_LAYER, position = {x, 0, z}, rotation = {90, more.turn or 0, 0}, scale = more.scale,
         components = {
-            SpriteVisual = {picture = pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order},
+            SpriteVisual = {
+                picture = pictureOf(theme, name) .. ".png", color = more.color, sortingLayer = "Terrain", sortingOrder = order,
+                standsStill = true,
+            },
         },
     }
 end
@@ -112,7 +118,7 @@ local function ground(name, theme, width, depth, order, more)
         components = util.merge({
             MeshVisual = {
                 shape = "Plane", size = {width, depth}, picture = pictureOf(theme, "turf") .. ".png", tile = TURF_TILE,
-                sortingLayer = "Terrain", sortingOrder = order, color = more.color,
+                sortingLayer = "Terrain", sortingOrder = order, color = more.color, standsStill = true,
             },
         }, more.components or {}),
     }

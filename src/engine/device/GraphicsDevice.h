@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvarra::engine {
@@ -39,6 +41,21 @@ public:
 
     /// Clears the frame to `background` and draws `list` in its order. Positions are pixels from the top left.
     virtual void draw(const DrawList& list, Color background) = 0;
+    /// A texture of `size` pixels for `drawInto` to draw on, destroyed as any other; 0 when the device cannot draw into
+    /// a texture, and then whoever asked draws straight onto the frame each time.
+    virtual TextureId createTarget(glm::ivec2 /*size*/) {
+        static bool told = false;
+        if (!std::exchange(told, true)) {
+            log::warning(
+                "this graphics device draws into no texture: what is kept as a picture is drawn anew each time");
+        }
+        return 0;
+    }
+    /// Clears `target`, made by `createTarget`, to `background` and draws `list` on it: positions are its pixels from
+    /// its top left. The frame being drawn is left as it was.
+    virtual void drawInto(TextureId /*target*/, const DrawList& /*list*/, Color /*background*/) {
+        log::error("a texture that this graphics device never made was to be drawn into");
+    }
     /// The frame drawn last, before it is shown.
     virtual Image readPixels() = 0;
     /// Shows the frame and waits as the frame pacing says.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace kelvarra::engine {
@@ -83,17 +84,25 @@ void Renderer::buildList() {
     m_list.sort();
 }
 
-void Renderer::drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect) {
+void Renderer::drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect, CameraPart part) {
     const std::size_t firstPiece = list.pieces().size();
     const glm::mat4 toPixels = camera.worldToPixels(rect);
     RenderContext context{
         list, m_engine.service<Pictures>(), camera, toPixels, rect.w / (2 * camera.orthographicSize), pass, rect};
-    fillBackground(camera, context);
+    if (part != CameraPart::Moving) {
+        fillBackground(camera, context);
+    }
     const glm::mat4 toCamera = camera.worldToCamera();
     const glm::vec2 half{camera.orthographicSize * camera.aspectIn(rect), camera.orthographicSize};
     const std::int64_t frame = m_engine.time().frame();
     for (Visual* const visual : Visual::all()) {
         if (!visual->running() || !camera.sees(visual->object().layer())) {
+            continue;
+        }
+        if (part != CameraPart::Whole && visual->standsStill != (part == CameraPart::StandingStill)) {
+            if (visual->standsStill) {
+                visual->m_seenInFrame = frame; // shown by the picture kept of it
+            }
             continue;
         }
         const std::optional<Bounds> box = visual->bounds();
@@ -106,13 +115,30 @@ void Renderer::drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, con
             GroundShadows::add(*visual, context);
         }
     }
-    for (std::size_t i = 0; i < m_worldDrawers.size(); ++i) {
+    for (std::size_t i = 0; i < m_worldDrawers.size() && part != CameraPart::StandingStill; ++i) {
         log::guarded([&] { m_worldDrawers[i](context); });
     }
     const glm::ivec2 target = Camera::targetSize();
     if (rect.x > 0 || rect.y > 0 || rect.z < static_cast<float>(target.x) || rect.w < static_cast<float>(target.y)) {
         list.clipFrom(firstPiece, clipOf(rect));
     }
+}
+
+std::uint64_t Renderer::standingStill(const Camera& camera) const {
+    // A sum of a mixed word for each, so that their order does not count.
+    std::uint64_t sum = 0;
+    for (const Visual* const visual : Visual::all()) {
+        if (!visual->standsStill || !visual->running() || !camera.sees(visual->object().layer())) {
+            continue;
+        }
+        const glm::vec3 at = visual->object().transform().position();
+        std::uint64_t word = reinterpret_cast<std::uintptr_t>(visual);
+        for (const float coordinate : {at.x, at.y, at.z}) {
+            word = (word ^ std::bit_cast<std::uint32_t>(coordinate)) * 0x9e3779b97f4a7c15U;
+        }
+        sum += word ^ (word >> 29U);
+    }
+    return sum;
 }
 
 void Renderer::drawVisual(Visual& visual, RenderContext& context) {

@@ -24,6 +24,10 @@ struct OverlayContext {
     std::uint8_t pass = 0;
 };
 
+/// What of a camera's view `Renderer::drawCamera` draws: all of it; the background and the visuals that stand still,
+/// for a picture kept of them; or the rest (the other visuals and the world drawers) to draw over such a picture.
+enum class CameraPart : std::uint8_t { Whole, StandingStill, Moving };
+
 /// Draws each frame: in `Phase::Draw` every on-screen camera, by depth, puts its visible visuals on one list, one pass
 /// each; then the overlays add theirs by order; the list is sorted and handed to the graphics device.
 class Renderer {
@@ -41,8 +45,13 @@ public:
     void addWorldDrawer(WorldDrawer drawer);
 
     /// Puts what `camera` sees into `rect` (pixels from the top left: x, y, width, height) of `list` in `pass`,
-    /// clipped to it. This is how the interface shows a camera that is not on screen.
-    void drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect);
+    /// clipped to it. This is how the interface shows a camera that is not on screen. The visuals that stand still
+    /// count as seen in a `Moving` drawing, which leaves them out.
+    void drawCamera(Camera& camera, DrawList& list, std::uint8_t pass, const glm::vec4& rect,
+                    CameraPart part = CameraPart::Whole);
+    /// A number that changes whenever the running visuals that stand still in sight of `camera` change: one comes,
+    /// goes or is moved while still.
+    std::uint64_t standingStill(const Camera& camera) const;
 
     /// While `covered` answers true, an overlay hides the whole screen and no camera is drawn.
     void setScreenCover(std::function<bool()> covered) { m_screenCovered = std::move(covered); }

@@ -40,6 +40,7 @@ void declareDrawingBasics() {
         .field("shader", &Visual::shader)
         .field("material", &Visual::material)
         .field("castsShadow", &Visual::castsShadow)
+        .field("standsStill", &Visual::standsStill)
         .property("visible", &Visual::visible)
         .method("setColorOverride", [](Visual& visual, Color colour) { visual.colorOverride = colour; })
         .method("clearColorOverride", [](Visual& visual) { visual.colorOverride.reset(); })

@@ -55,6 +55,9 @@ public:
     std::shared_ptr<Material> material;
     /// Drops a soft blob on the ground below it.
     bool castsShadow = false;
+    /// Neither it nor its object moves or changes its look while it runs, as the ground and the scenery of a map: a
+    /// camera view that keeps a picture of what stands still draws it once (see `CameraPart`).
+    bool standsStill = false;
     /// This visual's own colour in place of its material's, leaving the shared material alone.
     std::optional<Color> colorOverride;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Glyphs.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Object.h"
@@ -29,6 +30,14 @@ float UiScaler::scaleFor(glm::vec2 screen) const {
     // screen's smaller side against the reference's sets the least scale.
     const float bySmallerSide = std::min(screen.x, screen.y) / std::min(referenceResolution.x, referenceResolution.y);
     return std::max(matched, bySmallerSide);
+}
+
+UiCanvas::UiCanvas() {
+    LiveList<UiCanvas>::join(this);
+}
+
+UiCanvas::~UiCanvas() {
+    LiveList<UiCanvas>::leave(this);
 }
 
 float UiCanvas::scaleFactor(glm::vec2 screen) const {

@@ -42,6 +42,11 @@ public:
 /// draws among the visuals of the cameras that see it. Elements draw in tree order.
 class UiCanvas final : public Visual {
 public:
+    UiCanvas();
+    ~UiCanvas() override;
+    UiCanvas(const UiCanvas&) = delete;
+    UiCanvas& operator=(const UiCanvas&) = delete;
+
     bool world = false;
     /// A screen canvas that hides the whole screen (a load screen): while it runs, no camera and no screen canvas
     /// of a lower `sortingOrder` is drawn.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiSystem.h"
@@ -223,6 +224,14 @@ void UiInputField::refreshLabel() {
 }
 
 // UiSizeFitter
+
+UiSizeFitter::UiSizeFitter() {
+    LiveList<UiSizeFitter>::join(this);
+}
+
+UiSizeFitter::~UiSizeFitter() {
+    LiveList<UiSizeFitter>::leave(this);
+}
 
 void UiSizeFitter::fit() {
     UiText* const text = object().getComponent<UiText>();

@@ -123,6 +123,11 @@ private:
 /// Makes the rectangle follow the text beside it: across, down, or both.
 class UiSizeFitter final : public Component {
 public:
+    UiSizeFitter();
+    ~UiSizeFitter() override;
+    UiSizeFitter(const UiSizeFitter&) = delete;
+    UiSizeFitter& operator=(const UiSizeFitter&) = delete;
+
     bool horizontal = false;
     bool vertical = false;
 

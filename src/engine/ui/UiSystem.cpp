@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiGraphic.h"
@@ -89,11 +90,13 @@ glm::vec2 UiSystem::screenSize() const {
 
 std::vector<UiCanvas*> UiSystem::screenCanvases() const {
     std::vector<UiCanvas*> canvases;
-    for (UiCanvas* const canvas : m_engine.world().findAll<UiCanvas>()) {
+    for (UiCanvas* const canvas : LiveList<UiCanvas>::all()) {
         if (canvas->running() && !canvas->world && UiCanvas::of(canvas->object()) == canvas) {
             canvases.push_back(canvas);
         }
     }
+    // Canvases of one order draw in the order of the tree.
+    sortByTree(canvases);
     std::ranges::stable_sort(canvases, {}, &UiCanvas::sortingOrder);
     return canvases;
 }
@@ -136,10 +139,16 @@ bool UiSystem::pointerOverInterface(int pointer) const {
 }
 
 void UiSystem::refreshLayout() {
-    for (UiSizeFitter* const fitter : m_engine.world().findAll<UiSizeFitter>()) {
+    std::vector<UiSizeFitter*> fitters;
+    for (UiSizeFitter* const fitter : LiveList<UiSizeFitter>::all()) {
         if (fitter->running()) {
-            log::guarded([fitter] { fitter->fit(); });
+            fitters.push_back(fitter);
         }
+    }
+    // Parents before their children, in the order of the tree.
+    sortByTree(fitters);
+    for (UiSizeFitter* const fitter : fitters) {
+        log::guarded([fitter] { fitter->fit(); });
     }
 }
 

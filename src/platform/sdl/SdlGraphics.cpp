@@ -260,6 +260,50 @@ SDL_Texture* SdlGraphics::textureFor(engine::TextureId id, engine::Shader shader
 }
 
 void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
+    m_batches = drawList(list, background);
+}
+
+engine::TextureId SdlGraphics::createTarget(glm::ivec2 size) {
+    SDL_Texture* const colour =
+        SDL_CreateTexture(m_context->renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (colour == nullptr) {
+        engine::log::warning(std::string("a texture to draw into could not be made: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(colour, SDL_ScaleModeLinear);
+    Texture texture;
+    texture.colour = colour;
+    texture.width = size.x;
+    texture.height = size.y;
+    texture.target = true;
+    const engine::TextureId id = m_nextTexture++;
+    m_textures.emplace(id, texture);
+    return id;
+}
+
+void SdlGraphics::drawInto(engine::TextureId target, const engine::DrawList& list, engine::Color background) {
+    const auto found = m_textures.find(target);
+    if (found == m_textures.end() || !found->second.target) {
+        engine::log::error("a texture that was not made to be drawn into was to be drawn into");
+        return;
+    }
+    SDL_Renderer* const renderer = m_context->renderer();
+    SDL_Texture* const frame = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, found->second.colour) != 0) {
+        engine::log::error(std::string("a texture could not be drawn into: ") + SDL_GetError());
+        return;
+    }
+    drawList(list, background);
+    SDL_SetRenderTarget(renderer, frame);
+    Texture& texture = found->second;
+    // Every way of blending keeps a full alpha full.
+    texture.opaque = background.a >= 1;
+    if (texture.grey != nullptr) {
+        SDL_DestroyTexture(std::exchange(texture.grey, nullptr));
+    }
+}
+
+int SdlGraphics::drawList(const engine::DrawList& list, engine::Color background) {
     SDL_Renderer* const renderer = m_context->renderer();
     SDL_RenderSetClipRect(renderer, nullptr);
     const std::uint32_t clearColour = background.packed();
@@ -267,7 +311,7 @@ void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
                            clearColour >> 24U);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer);
-    m_batches = 0;
+    int batches = 0;
 
     const auto pieces = list.pieces();
     for (std::size_t first = 0; first < pieces.size();) {
@@ -282,9 +326,11 @@ void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
             opaque = appendPiece(list, pieces[next]) && opaque;
         }
         drawBatch(textureFor(lead.texture, lead.shader), lead.shader, opaque, lead.clip);
+        ++batches;
         first = next;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    return batches;
 }
 
 /// Copies the vertices that one piece's indices reach into the batch, so that each geometry call sees only its own
@@ -329,7 +375,6 @@ void SdlGraphics::drawBatch(SDL_Texture* texture, engine::Shader shader, bool op
                            m_batchIndices.data(), static_cast<int>(m_batchIndices.size())) != 0) {
         engine::log::error(std::string("drawing failed: ") + SDL_GetError());
     }
-    ++m_batches;
 }
 
 engine::Image SdlGraphics::readPixels() {

@@ -26,12 +26,14 @@ public:
     engine::Image decodeImage(std::span<const std::byte> bytes) override;
     engine::Image rasteriseSvg(std::string_view svg, int width, int height) override;
     void draw(const engine::DrawList& list, engine::Color background) override;
+    engine::TextureId createTarget(glm::ivec2 size) override;
+    void drawInto(engine::TextureId target, const engine::DrawList& list, engine::Color background) override;
     engine::Image readPixels() override;
     void present() override;
 
     /// Frames per second that `present` waits for; 0 does not wait.
     void setFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond; }
-    /// The geometry calls of the last `draw`.
+    /// The geometry calls of the last `draw` of the frame.
     int batchesDrawn() const { return m_batches; }
 
 private:
@@ -43,9 +45,13 @@ private:
         int height = 0;
         /// Every pixel's alpha is full, so that drawing it opaque needs no blending.
         bool opaque = false;
+        /// Made by `createTarget`, to be drawn on by `drawInto`.
+        bool target = false;
     };
 
     SDL_Texture* textureFor(engine::TextureId id, engine::Shader shader);
+    /// Clears what is drawn on now and draws the list there; returns the geometry calls made.
+    int drawList(const engine::DrawList& list, engine::Color background);
     /// Returns whether every vertex it added has full alpha.
     bool appendPiece(const engine::DrawList& list, const engine::DrawList::Piece& piece);
     bool opaqueTexture(engine::TextureId id) const;

@@ -1,7 +1,7 @@
 #include "view/buffs/BuffViewFaceScript.h"
 
 #include "engine/core/Engine.h"
-#include "engine/world/World.h"
+#include "engine/render/Camera.h"
 #include "view/skeleton/SkeletonAnimation.h"
 #include "view/units/UnitController.h"
 
@@ -39,9 +39,10 @@ void BuffBindMainAnimation::OnFrame() {
 }
 
 void LookAtCamera::OnFrame() {
-    const std::vector<engine::Object*> cameras = engine::world().findAllTagged("MainCamera");
-    if (!cameras.empty()) {
-        transform().lookAt(cameras.front()->transform().position());
+    // The cameras' own list, not a walk of the whole world: there is one of these over each unit with a buff.
+    const engine::Camera* const camera = engine::Camera::main();
+    if (camera != nullptr && camera->object().tag() == "MainCamera") {
+        transform().lookAt(camera->transform().position());
     }
 }
 

@@ -49,6 +49,12 @@ public:
     engine::Image decodeImage(std::span<const std::byte> /*bytes*/) override { return {}; }
     engine::Image rasteriseSvg(std::string_view /*svg*/, int /*width*/, int /*height*/) override { return {}; }
     void draw(const engine::DrawList& /*list*/, engine::Color /*background*/) override {}
+    engine::TextureId createTarget(glm::ivec2 target) override {
+        textures.emplace(++m_last, engine::Image{target.x, target.y, {}});
+        return m_last;
+    }
+    void drawInto(engine::TextureId /*target*/, const engine::DrawList& /*list*/,
+                  engine::Color /*background*/) override {}
     engine::Image readPixels() override { return {}; }
     void present() override {}
 

@@ -198,6 +198,32 @@ TEST_F(UiLayoutTest, ImagesFillAndCanvasesSortByOrder) {
     EXPECT_EQ(list.vertices()[0].uv.y, 0.5F);
 }
 
+TEST_F(UiLayoutTest, CanvasesOfOneOrderDrawInTreeOrderAndGoneOnesNotAtAll) {
+    image(m_canvas, "first", {0.5F, 0.5F}, {}, {200, 100});
+    Object& second = Object::create("Second");
+    second.addComponent<UiRect>();
+    second.addComponent<UiCanvas>();
+    image(second, "second", {0.5F, 0.5F}, {}, {10, 10});
+    runFrames();
+    const auto passOfWidth = [this](float width) {
+        const DrawList list = drawn();
+        for (const DrawList::Piece& piece : list.pieces()) {
+            const auto corners = list.vertices().subspan(list.indices()[piece.firstIndex], 2);
+            if (std::abs(corners[1].position.x - corners[0].position.x - width) < 1) {
+                return static_cast<int>(piece.key.pass);
+            }
+        }
+        return -1;
+    };
+    const float scale = m_scaler.scaleFor(glm::vec2(m_graphics->size));
+    EXPECT_LT(passOfWidth(200 * scale), passOfWidth(10 * scale));
+    second.setSiblingIndex(0); // now the first root, made last
+    EXPECT_GT(passOfWidth(200 * scale), passOfWidth(10 * scale));
+    second.destroy();
+    runFrames();
+    EXPECT_EQ(drawn().pieces().size(), 1U);
+}
+
 TEST_F(UiLayoutTest, ACoveringCanvasHidesTheCamerasAndTheCanvasesBelowIt) {
     Renderer& renderer = m_engine.service<Renderer>();
     Object::create("camera").addComponent<Camera>().background = Color::black();

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/ui/Glyphs.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/UiCameraView.h"
@@ -431,6 +432,84 @@ TEST_F(UiPictureTest, ACameraShownInTheInterfaceDrawsInItsPlaceAndStaysInItsRect
     EXPECT_TRUE(near(pixel(screenOf(view.object())), {0, 255, 0, 255})) << "over the panel and the frame";
     EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.02F, 0.5F}) - glm::ivec2(12, 0)), bytes(kButton)));
     EXPECT_TRUE(near(pixel(screenOf(view.object(), {0.88F, 0.5F})), {255, 255, 255, 255})) << "under what follows";
+}
+
+TEST_F(UiPictureTest, AMinimapKeepsAPictureOfWhatStandsStillThatLooksAsDrawingItWholeAndShowsWhatMoves) {
+    Object& above = Object::create("minimap");
+    above.transform().setPosition({0, 10, 0});
+    above.transform().setLocalEulerAngles({90, 0, 0});
+    auto& camera = above.addComponent<engine::Camera>();
+    camera.onScreen = false;
+    camera.orthographicSize = 3;
+    camera.background = Color{0.15F, 0.35F, 0.2F, 1};
+    const auto sheet = [](const std::string& name, glm::vec3 at, glm::vec2 size, Color colour, bool still) {
+        Object& object = Object::create(name);
+        object.transform().setPosition(at);
+        auto& mesh = object.addComponent<engine::MeshVisual>();
+        mesh.shape = still ? engine::MeshShape::Plane : engine::MeshShape::Disc;
+        mesh.size = size;
+        mesh.color = colour;
+        mesh.sortingLayer = still ? engine::SortingLayer::Terrain : engine::SortingLayer::Default;
+        mesh.standsStill = still;
+        return &object;
+    };
+    sheet("road", {-1, 0, 0}, {4, 1.5F}, Color{0.85F, 0.75F, 0.5F, 1}, true);
+    Object* const pond = sheet("pond", {0.5F, 0.01F, 0.5F}, {2, 2}, Color{0.2F, 0.5F, 0.9F, 0.6F}, true);
+    Object* const unit = sheet("unit", {1.5F, 0.02F, -1}, {0.6F, 0.6F}, Color{0.9F, 0.1F, 0.1F, 0.8F}, false);
+    const auto showView = [this, &camera] {
+        auto& view = element(m_canvas, "view", {0.5F, 0.5F}, {}, {400, 300}).addComponent<engine::UiCameraView>();
+        view.camera = &camera;
+        runFrames();
+        return &view;
+    };
+    const float scale = m_scaler->scaleFor(glm::vec2(m_size));
+    // The camera looks down with z up the view: 6 units over its 300 canvas units.
+    const auto at = [&](glm::vec2 ground) {
+        return glm::ivec2(glm::round(glm::vec2(m_size) / 2.0F + ground * (300 * scale / 6)));
+    };
+    const auto viewPixels = [&] {
+        std::vector<glm::ivec4> pixels;
+        const engine::Image shot = frame();
+        for (int y = at({0, -2.9F}).y; y < at({0, 2.9F}).y; ++y) {
+            for (int x = at({-3.9F, 0}).x; x < at({3.9F, 0}).x; ++x) {
+                pixels.push_back(pixelIn(shot, {x, y}));
+            }
+        }
+        return pixels;
+    };
+
+    m_graphics->drawsIntoTextures = false;
+    engine::UiCameraView* view = showView();
+    const std::vector<glm::ivec4> whole = viewPixels();
+    view->object().destroy();
+    m_graphics->drawsIntoTextures = true;
+    view = showView();
+    savePicture("ui-camera-view-kept");
+    const std::vector<glm::ivec4> kept = viewPixels();
+    ASSERT_EQ(kept.size(), whole.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        differing += near(kept[i], whole[i], 2) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "of " << kept.size();
+    EXPECT_EQ(m_graphics->targetsDrawn, 1);
+
+    // What moves is drawn anew each frame over the same picture.
+    const auto reddish = [](glm::ivec4 colour) { return colour.r - colour.g > 100; };
+    EXPECT_TRUE(reddish(pixel(at({1.5F, -1}))));
+    unit->transform().setPosition({-2, 0.02F, 0});
+    runFrames(3);
+    EXPECT_TRUE(near(pixel(at({1.5F, -1})), bytes(camera.background), 2)) << "where it was";
+    EXPECT_TRUE(reddish(pixel(at({-2, 0})))) << "where it is, on the road";
+    EXPECT_EQ(m_graphics->targetsDrawn, 1);
+
+    // What stood still and goes is gone from a picture drawn anew.
+    const glm::ivec4 water = pixel(at({1, 1}));
+    pond->destroy();
+    runFrames(2);
+    EXPECT_EQ(m_graphics->targetsDrawn, 2);
+    EXPECT_FALSE(near(pixel(at({1, 1})), water, 20));
+    EXPECT_TRUE(near(pixel(at({1, 1})), bytes(camera.background), 2));
 }
 
 TEST_F(UiPictureTest, AToastShowsOverEverythingAndThenGoes) {
