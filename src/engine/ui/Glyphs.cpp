@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/GraphicsDevice.h"
+#include "engine/render/Pictures.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <tuple>
@@ -51,9 +53,19 @@ struct Glyphs::Page {
     int rowHeight = 0;
 };
 
-Glyphs::Glyphs(Engine& engine) : m_engine(engine) {}
+Glyphs::Glyphs(Engine& engine) : m_engine(engine) {
+    // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first. The pictures
+    // settle in as many frames, and the texts of a scene are laid out no later than its pictures are asked for.
+    m_sceneListener = engine.world().sceneLoaded.add([this](const std::string&, SceneMode mode) {
+        if (mode == SceneMode::Single) {
+            m_sweepAt = m_engine.time().frame() + 1 + Pictures::kSceneSettleFrames;
+        }
+    });
+    engine.on(Phase::Input, [this] { sweepAfterSceneChange(); });
+}
 
 Glyphs::~Glyphs() {
+    m_engine.world().sceneLoaded.remove(m_sceneListener);
     if (GraphicsDevice* const device = m_engine.findService<GraphicsDevice>()) {
         for (const auto& page : m_pages) {
             if (page != nullptr && page->texture != 0) {
@@ -233,6 +245,23 @@ void Glyphs::dropSize(std::uint32_t sizeIndex) {
     m_openPage.erase(sizeIndex);
     m_lastUsed.erase(sizeIndex);
     ++m_generation;
+}
+
+void Glyphs::sweepAfterSceneChange() {
+    if (m_sweepAt == 0 || m_engine.time().frame() < m_sweepAt) {
+        return;
+    }
+    const std::int64_t changed = m_sweepAt - Pictures::kSceneSettleFrames;
+    m_sweepAt = 0;
+    std::vector<std::uint32_t> unused;
+    for (const auto& [sizeIndex, frame] : m_lastUsed) {
+        if (frame < changed && m_openPage.contains(sizeIndex)) {
+            unused.push_back(sizeIndex);
+        }
+    }
+    for (const std::uint32_t sizeIndex : unused) {
+        dropSize(sizeIndex);
+    }
 }
 
 TextureId Glyphs::texture(std::uint32_t pageIndex) {

@@ -32,6 +32,9 @@ struct AtlasGlyph {
 /// `kPixelBudget`, the sizes that this frame has not used go, the longest unused first, and `generation` counts up.
 /// A layout made in an earlier generation must be made again, since its glyphs may be gone.
 ///
+/// A few frames after a scene is loaded singly, the sizes that it has not laid out or drawn since go as well, so that
+/// the sizes of a battle do not stay on the main screen; a size is drawn again when it is asked for again.
+///
 /// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
 class Glyphs {
 public:
@@ -59,6 +62,8 @@ public:
     std::uint64_t generation() const { return m_generation; }
     /// The pixels of all pages.
     std::int64_t pagePixels() const { return m_pagePixels; }
+    /// How many sizes and weights have glyphs.
+    std::size_t sizeCount() const { return m_openPage.size(); }
 
 private:
     struct Page;
@@ -73,6 +78,8 @@ private:
     void dropSize(std::uint32_t sizeIndex);
     std::int64_t sizePixels(std::uint32_t sizeIndex) const;
     void freeRetired();
+    /// At the start of a frame: once the scene loaded last has settled, the sizes it has not used go.
+    void sweepAfterSceneChange();
 
     Engine& m_engine;
     /// Null where a page has gone; its number is taken by the next new page.
@@ -89,6 +96,9 @@ private:
     std::vector<std::pair<TextureId, std::int64_t>> m_retired;
     int m_texturesMade = 0;
     bool m_missingLogged = false;
+    /// The frame at which the sizes that the last scene change left unused go; 0 when none is due.
+    std::int64_t m_sweepAt = 0;
+    int m_sceneListener = 0;
 };
 
 } // namespace kelvarra::engine

@@ -1,7 +1,10 @@
 #include "FakeDevices.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/reflect/Json.h"
 #include "engine/ui/Glyphs.h"
 #include "engine/ui/TextDraw.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/world/World.h"
 #include "platform/sdl/SdlFonts.h"
 #include "support/EngineTest.h"
 
@@ -221,6 +224,54 @@ TEST_F(TextTest, TextAtEverNewSizesKeepsThePagesBoundedAndWhatIsShownWhole) {
     const int drawn = m_font.drawn;
     layOut(64);
     EXPECT_EQ(m_font.drawn, drawn + 2); // a size that went is drawn again
+}
+
+TEST_F(TextTest, ASceneLoadedAloneLetsGoOfTheSizesThatItDoesNotUse) {
+    auto graphics = std::make_shared<test::FakeGraphics>();
+    m_engine.provide<GraphicsDevice>(graphics);
+    const auto drawAt = [&](std::initializer_list<int> sizes) {
+        DrawList list;
+        for (const int pixelSize : sizes) {
+            TextStyle style;
+            style.pixelSize = pixelSize;
+            addText(list, m_glyphs, {}, Shader::Alpha, layoutText(m_glyphs, "AB", style, {1000, 1000}), {}, {});
+        }
+    };
+    const auto loadScene = [&](const char* name, SceneMode mode) {
+        const auto scene = std::make_shared<SceneAsset>(parseJson(R"({"objects": []})"));
+        scene->setName(name);
+        world().loadScene(scene, mode);
+    };
+    // The interface's text at 20 pixels, and a battle's at 40 and 60.
+    for (int frame = 0; frame < 3; ++frame) {
+        runFrames();
+        drawAt({20, 40, 60});
+    }
+    ASSERT_EQ(graphics->textures.size(), 3U);
+    const int drawn = m_font.drawn;
+    // A scene beside it lets nothing go, though it draws only the interface's text.
+    loadScene("Beside", SceneMode::Additive);
+    for (int frame = 0; frame < 12; ++frame) {
+        runFrames();
+        drawAt({20});
+    }
+    EXPECT_EQ(m_glyphs.sizeCount(), 3U);
+    // The main screen again, alone: what it draws in its first frames stays, the rest goes once it has settled.
+    loadScene("Main", SceneMode::Single);
+    runFrames();
+    drawAt({20});
+    runFrames();
+    drawAt({20, 60});
+    EXPECT_EQ(graphics->textures.size(), 3U) << "right after the change";
+    for (int frame = 0; frame < 10; ++frame) {
+        runFrames();
+        drawAt({20});
+    }
+    EXPECT_EQ(m_glyphs.sizeCount(), 2U);
+    EXPECT_EQ(graphics->textures.size(), 2U);
+    EXPECT_EQ(m_font.drawn, drawn) << "the sizes that stayed are not drawn again";
+    drawAt({40});
+    EXPECT_EQ(m_font.drawn, drawn + 2) << "a size that went is drawn again when asked for";
 }
 
 TEST_F(TextTest, OutlineAndShadowDrawBeneathTheGlyphs) {
