@@ -49,8 +49,11 @@ std::shared_ptr<Asset> Package::asset() {
     if (!std::exchange(m_decoded, true)) {
         try {
             m_keepsBytes = assets().releasable(m_content.path);
-            m_asset = m_keepsBytes ? assets().decode(m_content)
-                                   : assets().decode({m_content.path, std::exchange(m_content.bytes, {})});
+            if (m_keepsBytes) {
+                m_asset = assets().decode(m_content);
+            } else {
+                m_asset = assets().decode({m_content.path, std::exchange(m_content.bytes, {})});
+            }
         } catch (const std::exception& failure) {
             log::error(path() + ": " + failure.what());
         }
