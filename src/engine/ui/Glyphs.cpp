@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/GraphicsDevice.h"
-#include "engine/render/Pictures.h"
 #include "engine/world/World.h"
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace kelvarra::engine {
 namespace {
@@ -54,14 +54,10 @@ struct Glyphs::Page {
 };
 
 Glyphs::Glyphs(Engine& engine) : m_engine(engine) {
-    // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first. The pictures
-    // settle in as many frames, and the texts of a scene are laid out no later than its pictures are asked for.
-    m_sceneListener = engine.world().sceneLoaded.add([this](const std::string&, SceneMode mode) {
-        if (mode == SceneMode::Single) {
-            m_sweepAt = m_engine.time().frame() + 1 + Pictures::kSceneSettleFrames;
-        }
-    });
-    engine.on(Phase::Input, [this] { sweepAfterSceneChange(); });
+    // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first.
+    m_sceneListener = engine.world().sceneLoaded.add(
+        [this](const std::string&, SceneMode mode) { m_clearDue = m_clearDue || mode == SceneMode::Single; });
+    engine.on(Phase::Input, [this] { clearAfterSceneChange(); });
 }
 
 Glyphs::~Glyphs() {
@@ -247,19 +243,15 @@ void Glyphs::dropSize(std::uint32_t sizeIndex) {
     ++m_generation;
 }
 
-void Glyphs::sweepAfterSceneChange() {
-    if (m_sweepAt == 0 || m_engine.time().frame() < m_sweepAt) {
+void Glyphs::clearAfterSceneChange() {
+    if (!std::exchange(m_clearDue, false)) {
         return;
     }
-    const std::int64_t changed = m_sweepAt - Pictures::kSceneSettleFrames;
-    m_sweepAt = 0;
-    std::vector<std::uint32_t> unused;
-    for (const auto& [sizeIndex, frame] : m_lastUsed) {
-        if (frame < changed && m_openPage.contains(sizeIndex)) {
-            unused.push_back(sizeIndex);
-        }
+    std::vector<std::uint32_t> sizes;
+    for (const auto& [sizeIndex, page] : m_openPage) {
+        sizes.push_back(sizeIndex);
     }
-    for (const std::uint32_t sizeIndex : unused) {
+    for (const std::uint32_t sizeIndex : sizes) {
         dropSize(sizeIndex);
     }
 }

@@ -32,8 +32,9 @@ struct AtlasGlyph {
 /// `kPixelBudget`, the sizes that this frame has not used go, the longest unused first, and `generation` counts up.
 /// A layout made in an earlier generation must be made again, since its glyphs may be gone.
 ///
-/// A few frames after a scene is loaded singly, the sizes that it has not laid out or drawn since go as well, so that
-/// the sizes of a battle do not stay on the main screen; a size is drawn again when it is asked for again.
+/// When a scene is loaded singly, every glyph goes at the start of the next frame, after the scene before has drawn its
+/// last: the new scene draws again only what it shows, so that neither the sizes of a battle nor the glyphs that it
+/// added to the sizes of the interface stay on the main screen.
 ///
 /// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
 class Glyphs {
@@ -78,8 +79,8 @@ private:
     void dropSize(std::uint32_t sizeIndex);
     std::int64_t sizePixels(std::uint32_t sizeIndex) const;
     void freeRetired();
-    /// At the start of a frame: once the scene loaded last has settled, the sizes it has not used go.
-    void sweepAfterSceneChange();
+    /// At the start of the first frame of a scene loaded singly: every size goes.
+    void clearAfterSceneChange();
 
     Engine& m_engine;
     /// Null where a page has gone; its number is taken by the next new page.
@@ -96,8 +97,7 @@ private:
     std::vector<std::pair<TextureId, std::int64_t>> m_retired;
     int m_texturesMade = 0;
     bool m_missingLogged = false;
-    /// The frame at which the sizes that the last scene change left unused go; 0 when none is due.
-    std::int64_t m_sweepAt = 0;
+    bool m_clearDue = false;
     int m_sceneListener = 0;
 };
 

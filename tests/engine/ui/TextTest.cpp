@@ -226,15 +226,15 @@ TEST_F(TextTest, TextAtEverNewSizesKeepsThePagesBoundedAndWhatIsShownWhole) {
     EXPECT_EQ(m_font.drawn, drawn + 2); // a size that went is drawn again
 }
 
-TEST_F(TextTest, ASceneLoadedAloneLetsGoOfTheSizesThatItDoesNotUse) {
+TEST_F(TextTest, ASceneLoadedAloneStartsWithNoGlyphsButThoseItDraws) {
     auto graphics = std::make_shared<test::FakeGraphics>();
     m_engine.provide<GraphicsDevice>(graphics);
-    const auto drawAt = [&](std::initializer_list<int> sizes) {
+    const auto draw = [&](std::initializer_list<std::pair<std::string_view, int>> texts) {
         DrawList list;
-        for (const int pixelSize : sizes) {
+        for (const auto& [text, pixelSize] : texts) {
             TextStyle style;
             style.pixelSize = pixelSize;
-            addText(list, m_glyphs, {}, Shader::Alpha, layoutText(m_glyphs, "AB", style, {1000, 1000}), {}, {});
+            addText(list, m_glyphs, {}, Shader::Alpha, layoutText(m_glyphs, text, style, {1000, 1000}), {}, {});
         }
     };
     const auto loadScene = [&](const char* name, SceneMode mode) {
@@ -242,36 +242,30 @@ TEST_F(TextTest, ASceneLoadedAloneLetsGoOfTheSizesThatItDoesNotUse) {
         scene->setName(name);
         world().loadScene(scene, mode);
     };
-    // The interface's text at 20 pixels, and a battle's at 40 and 60.
+    // A battle's texts at 40 and 60 pixels, and at the interface's 20 some that the main screen does not show.
     for (int frame = 0; frame < 3; ++frame) {
         runFrames();
-        drawAt({20, 40, 60});
+        draw({{"AB", 20}, {"CDEFG", 20}, {"AB", 40}, {"AB", 60}});
     }
     ASSERT_EQ(graphics->textures.size(), 3U);
-    const int drawn = m_font.drawn;
-    // A scene beside it lets nothing go, though it draws only the interface's text.
+    // A scene beside it lets nothing go.
     loadScene("Beside", SceneMode::Additive);
-    for (int frame = 0; frame < 12; ++frame) {
-        runFrames();
-        drawAt({20});
-    }
+    runFrames(3);
     EXPECT_EQ(m_glyphs.sizeCount(), 3U);
-    // The main screen again, alone: what it draws in its first frames stays, the rest goes once it has settled.
+    // The main screen alone, loaded at the end of the next frame: from its first frame on, only its own glyphs are
+    // drawn and kept, and the old pages' textures go a frame later.
     loadScene("Main", SceneMode::Single);
+    runFrames(2);
+    const int drawn = m_font.drawn;
+    draw({{"AB", 20}});
+    EXPECT_EQ(m_font.drawn, drawn + 2);
     runFrames();
-    drawAt({20});
-    runFrames();
-    drawAt({20, 60});
-    EXPECT_EQ(graphics->textures.size(), 3U) << "right after the change";
-    for (int frame = 0; frame < 10; ++frame) {
-        runFrames();
-        drawAt({20});
-    }
-    EXPECT_EQ(m_glyphs.sizeCount(), 2U);
-    EXPECT_EQ(graphics->textures.size(), 2U);
-    EXPECT_EQ(m_font.drawn, drawn) << "the sizes that stayed are not drawn again";
-    drawAt({40});
-    EXPECT_EQ(m_font.drawn, drawn + 2) << "a size that went is drawn again when asked for";
+    draw({{"AB", 20}});
+    EXPECT_EQ(m_glyphs.sizeCount(), 1U);
+    EXPECT_EQ(graphics->textures.size(), 1U);
+    EXPECT_EQ(m_font.drawn, drawn + 2) << "what the new scene drew stays";
+    draw({{"C", 20}, {"A", 40}});
+    EXPECT_EQ(m_font.drawn, drawn + 4) << "a glyph that went is drawn again when asked for";
 }
 
 TEST_F(TextTest, OutlineAndShadowDrawBeneathTheGlyphs) {
