@@ -1,5 +1,6 @@
 #include "app/HeapTrimming.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Pictures.h"
 #include "engine/world/World.h"
@@ -22,7 +23,6 @@ constexpr std::int64_t kFramesAfterChange = engine::Pictures::kSceneSettleFrames
 } // namespace
 
 void installHeapTrimming(engine::Engine& engine) {
-#if defined(__GLIBC__)
     // The frame at which the trim is due; 0 when none is.
     const auto due = std::make_shared<std::int64_t>(0);
     engine.world().sceneLoaded.add([&engine, due](const std::string&, engine::SceneMode mode) {
@@ -33,12 +33,12 @@ void installHeapTrimming(engine::Engine& engine) {
     engine.on(engine::Phase::Input, [&engine, due] {
         if (*due != 0 && engine.time().frame() >= *due) {
             *due = 0;
+            engine.assets().releaseUnused();
+#if defined(__GLIBC__)
             malloc_trim(0);
+#endif
         }
     });
-#else
-    (void)engine;
-#endif
 }
 
 } // namespace kelvarra

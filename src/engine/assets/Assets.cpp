@@ -16,20 +16,38 @@ Assets::Assets() {
     for (const char* suffix : {".json", ".txt", ".bytes"}) {
         setDecoder(suffix, [](const PackageContent& content) { return std::make_shared<TextAsset>(content.bytes); });
     }
-    setDecoder(ObjectTemplate::kSuffix, [](const PackageContent& content) {
-        return std::make_shared<ObjectTemplate>(parseJson(content.bytes));
-    });
-    setDecoder(SceneAsset::kSuffix,
-               [](const PackageContent& content) { return std::make_shared<SceneAsset>(parseJson(content.bytes)); });
+    // A template's fields take several times the room of its text, and a battle decodes many that the main screen
+    // never shows.
+    setDecoder(
+        ObjectTemplate::kSuffix,
+        [](const PackageContent& content) { return std::make_shared<ObjectTemplate>(parseJson(content.bytes)); },
+        Release::WhenUnused);
+    setDecoder(
+        SceneAsset::kSuffix,
+        [](const PackageContent& content) { return std::make_shared<SceneAsset>(parseJson(content.bytes)); },
+        Release::WhenUnused);
 }
 
-void Assets::setDecoder(const std::string& suffix, Decoder decoder) {
-    m_decoders[suffix] = std::move(decoder);
+void Assets::setDecoder(const std::string& suffix, Decoder decoder, Release release) {
+    m_decoders[suffix] = {std::move(decoder), release};
+}
+
+bool Assets::releasable(std::string_view path) const {
+    const auto kind = m_decoders.find(lowerCase(fileSuffix(path)));
+    return kind != m_decoders.end() && kind->second.release == Release::WhenUnused;
+}
+
+std::size_t Assets::releaseUnused() {
+    std::size_t released = 0;
+    for (const auto& [path, package] : m_packages) {
+        released += package && package->releaseIfUnused() ? 1 : 0;
+    }
+    return released;
 }
 
 std::shared_ptr<Asset> Assets::decode(const PackageContent& content) const {
-    const auto decoder = m_decoders.find(lowerCase(fileSuffix(content.path)));
-    std::shared_ptr<Asset> asset = decoder != m_decoders.end() ? decoder->second(content) : nullptr;
+    const auto kind = m_decoders.find(lowerCase(fileSuffix(content.path)));
+    std::shared_ptr<Asset> asset = kind != m_decoders.end() ? kind->second.decoder(content) : nullptr;
     if (!asset) {
         throw std::invalid_argument("this kind of asset cannot be decoded");
     }

@@ -14,11 +14,15 @@ public:
     /// Throws when the bytes are no such asset. Declare the asset's type with its base, so that fields can hold it.
     using Decoder = std::function<std::shared_ptr<Asset>(const PackageContent&)>;
 
-    /// Knows texts (".json", ".txt", ".bytes"), ".object" and ".scene".
+    /// Whether an asset that no one holds may be let go of and decoded again when it is next asked for. Its package
+    /// then keeps its bytes beside it, so this suits assets that are small as bytes and large once decoded.
+    enum class Release { Never, WhenUnused };
+
+    /// Knows texts (".json", ".txt", ".bytes"), ".object" and ".scene"; templates and scenes are let go of when unused.
     Assets();
 
     /// `suffix` is in lower case, with its point.
-    void setDecoder(const std::string& suffix, Decoder decoder);
+    void setDecoder(const std::string& suffix, Decoder decoder, Release release = Release::Never);
     /// Throws when there is no decoder for the path's suffix, or the decoder fails.
     std::shared_ptr<Asset> decode(const PackageContent& content) const;
 
@@ -34,13 +38,23 @@ public:
         return std::dynamic_pointer_cast<T>(find(path));
     }
 
+    /// Whether the asset at `path` may be let go of when unused.
+    bool releasable(std::string_view path) const;
+    /// Lets go of the decoded assets that only their packages hold, of the kinds that allow it; how many went. What
+    /// was let go of is decoded again when it is next asked for.
+    std::size_t releaseUnused();
+
     /// The asset that a reference leads to. Nil when it is missing, which is logged once.
     Value resolve(std::string_view path);
     /// `value` with each reference to an asset replaced by that asset.
     Value link(const Value& value);
 
 private:
-    std::map<std::string, Decoder, std::less<>> m_decoders;
+    struct Kind {
+        Decoder decoder;
+        Release release = Release::Never;
+    };
+    std::map<std::string, Kind, std::less<>> m_decoders;
     /// By lower-case path. A null entry marks a missing package that has been reported.
     std::map<std::string, std::shared_ptr<Package>> m_packages;
 };

@@ -48,12 +48,26 @@ PackageContent PackageContent::decode(std::string_view file) {
 std::shared_ptr<Asset> Package::asset() {
     if (!std::exchange(m_decoded, true)) {
         try {
-            m_asset = assets().decode({m_content.path, std::exchange(m_content.bytes, {})});
+            m_keepsBytes = assets().releasable(m_content.path);
+            if (m_keepsBytes) {
+                m_asset = assets().decode(m_content);
+            } else {
+                m_asset = assets().decode({m_content.path, std::exchange(m_content.bytes, {})});
+            }
         } catch (const std::exception& failure) {
             log::error(path() + ": " + failure.what());
         }
     }
     return m_asset;
+}
+
+bool Package::releaseIfUnused() {
+    if (!m_keepsBytes || m_asset == nullptr || m_asset.use_count() > 1) {
+        return false;
+    }
+    m_asset.reset();
+    m_decoded = false;
+    return true;
 }
 
 std::shared_ptr<Asset> Package::asset(std::string_view name) {

@@ -20,7 +20,8 @@ struct PackageContent {
     static PackageContent decode(std::string_view file);
 };
 
-/// An open package. Its asset is decoded on first use, when the packages it refers to must be open too.
+/// An open package. Its asset is decoded on first use, when the packages it refers to must be open too. The bytes go
+/// once decoded, but for the kinds of asset that may be let go of when unused and decoded again.
 class Package {
 public:
     explicit Package(PackageContent content) : m_content(std::move(content)) {}
@@ -31,11 +32,15 @@ public:
     std::shared_ptr<Asset> asset();
     /// The asset if it has that name, letter case aside; else null.
     std::shared_ptr<Asset> asset(std::string_view name);
+    /// Lets go of the decoded asset when no one else holds it and it can be decoded again; whether it went.
+    bool releaseIfUnused();
 
 private:
     PackageContent m_content;
     std::shared_ptr<Asset> m_asset;
     bool m_decoded = false;
+    /// The bytes stay for decoding again.
+    bool m_keepsBytes = false;
 };
 
 } // namespace kelvarra::engine

@@ -3,7 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/world/World.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kelvarra::engine {
@@ -33,27 +35,44 @@ VoiceId SilentAudio::play(ClipId clip, float /*volume*/, bool /*loop*/) {
     return clip != 0 ? ++m_lastVoice : 0;
 }
 
-Audio::Audio(Engine& engine) {
+namespace {
+
+/// As for pictures: the frames that a scene loaded singly has to start what it plays from its start.
+constexpr std::int64_t kSceneSettleFrames = 4;
+
+} // namespace
+
+Audio::Audio(Engine& engine) : m_engine(engine) {
     m_device = engine.findService<AudioDevice>();
     if (m_device == nullptr) {
         m_owned = std::make_shared<SilentAudio>();
         m_device = m_owned.get();
     }
+    // Scenes change at the end of a frame: the next frame is the new scene's first.
+    m_sceneListener = engine.world().sceneLoaded.add([this](const std::string&, SceneMode mode) {
+        if (mode == SceneMode::Single) {
+            m_sweepAt = m_engine.time().frame() + 1 + kSceneSettleFrames;
+        }
+    });
+    engine.on(Phase::Input, [this] { sweepAfterSceneChange(); });
 }
 
 Audio::~Audio() {
+    m_engine.world().sceneLoaded.remove(m_sceneListener);
     for (const Loaded& loaded : m_loaded) {
         m_device->freeClip(loaded.id);
     }
 }
 
-ClipId Audio::load(const std::shared_ptr<const SoundClip>& clip) {
+Audio::Loaded* Audio::load(const std::shared_ptr<const SoundClip>& clip) {
     if (!clip) {
-        return 0;
+        return nullptr;
     }
-    for (const Loaded& loaded : m_loaded) {
+    const std::int64_t now = m_engine.time().frame();
+    for (Loaded& loaded : m_loaded) {
         if (loaded.address == clip.get() && !loaded.clip.expired()) {
-            return loaded.id;
+            loaded.usedInFrame = now;
+            return &loaded;
         }
     }
     // Clips whose assets are gone are freed; a new asset may have the address of a dead one.
@@ -66,15 +85,45 @@ ClipId Audio::load(const std::shared_ptr<const SoundClip>& clip) {
     });
     const std::string& bytes = clip->bytes();
     const ClipId id = m_device->loadClip({reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()});
-    if (id != 0) {
-        m_loaded.push_back({clip, clip.get(), id});
+    if (id == 0) {
+        return nullptr;
     }
-    return id;
+    m_loaded.push_back({clip, clip.get(), id, now, {}});
+    return &m_loaded.back();
+}
+
+bool Audio::sounding(Loaded& loaded) const {
+    std::erase_if(loaded.voices, [this](VoiceId voice) { return !m_device->playing(voice); });
+    return !loaded.voices.empty();
+}
+
+void Audio::sweepAfterSceneChange() {
+    if (m_sweepAt == 0 || m_engine.time().frame() < m_sweepAt) {
+        return;
+    }
+    const std::int64_t changed = m_sweepAt - kSceneSettleFrames;
+    m_sweepAt = 0;
+    std::erase_if(m_loaded, [&](Loaded& loaded) {
+        if (loaded.usedInFrame >= changed || sounding(loaded)) {
+            return false;
+        }
+        m_device->freeClip(loaded.id);
+        return true;
+    });
 }
 
 VoiceId Audio::play(const std::shared_ptr<const SoundClip>& clip, float volume, bool loop) {
-    const ClipId id = load(clip);
-    return id != 0 ? m_device->play(id, volume, loop) : 0;
+    Loaded* const loaded = load(clip);
+    if (loaded == nullptr) {
+        return 0;
+    }
+    const VoiceId voice = m_device->play(loaded->id, volume, loop);
+    if (voice != 0) {
+        // Voices that have ended are dropped as new ones start, so that a clip played often keeps a short list.
+        sounding(*loaded);
+        loaded->voices.push_back(voice);
+    }
+    return voice;
 }
 
 void Audio::setVolume(VoiceId voice, float volume) {
@@ -94,8 +143,8 @@ bool Audio::playing(VoiceId voice) const {
 }
 
 float Audio::length(const std::shared_ptr<const SoundClip>& clip) {
-    const ClipId id = load(clip);
-    return id != 0 ? m_device->clipLength(id) : 0;
+    const Loaded* const loaded = load(clip);
+    return loaded != nullptr ? m_device->clipLength(loaded->id) : 0;
 }
 
 } // namespace kelvarra::engine

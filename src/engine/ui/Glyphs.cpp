@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/GraphicsDevice.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace kelvarra::engine {
 namespace {
@@ -51,9 +53,15 @@ struct Glyphs::Page {
     int rowHeight = 0;
 };
 
-Glyphs::Glyphs(Engine& engine) : m_engine(engine) {}
+Glyphs::Glyphs(Engine& engine) : m_engine(engine) {
+    // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first.
+    m_sceneListener = engine.world().sceneLoaded.add(
+        [this](const std::string&, SceneMode mode) { m_clearDue = m_clearDue || mode == SceneMode::Single; });
+    engine.on(Phase::Input, [this] { clearAfterSceneChange(); });
+}
 
 Glyphs::~Glyphs() {
+    m_engine.world().sceneLoaded.remove(m_sceneListener);
     if (GraphicsDevice* const device = m_engine.findService<GraphicsDevice>()) {
         for (const auto& page : m_pages) {
             if (page != nullptr && page->texture != 0) {
@@ -233,6 +241,19 @@ void Glyphs::dropSize(std::uint32_t sizeIndex) {
     m_openPage.erase(sizeIndex);
     m_lastUsed.erase(sizeIndex);
     ++m_generation;
+}
+
+void Glyphs::clearAfterSceneChange() {
+    if (!std::exchange(m_clearDue, false)) {
+        return;
+    }
+    std::vector<std::uint32_t> sizes;
+    for (const auto& [sizeIndex, page] : m_openPage) {
+        sizes.push_back(sizeIndex);
+    }
+    for (const std::uint32_t sizeIndex : sizes) {
+        dropSize(sizeIndex);
+    }
 }
 
 TextureId Glyphs::texture(std::uint32_t pageIndex) {

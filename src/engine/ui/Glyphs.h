@@ -32,6 +32,10 @@ struct AtlasGlyph {
 /// `kPixelBudget`, the sizes that this frame has not used go, the longest unused first, and `generation` counts up.
 /// A layout made in an earlier generation must be made again, since its glyphs may be gone.
 ///
+/// When a scene is loaded singly, every glyph goes at the start of the next frame, after the scene before has drawn its
+/// last: the new scene draws again only what it shows, so that neither the sizes of a battle nor the glyphs that it
+/// added to the sizes of the interface stay on the main screen.
+///
 /// Without a font device, or a graphics device, text lays out as empty or undrawn, and that is logged once.
 class Glyphs {
 public:
@@ -59,6 +63,8 @@ public:
     std::uint64_t generation() const { return m_generation; }
     /// The pixels of all pages.
     std::int64_t pagePixels() const { return m_pagePixels; }
+    /// How many sizes and weights have glyphs.
+    std::size_t sizeCount() const { return m_openPage.size(); }
 
 private:
     struct Page;
@@ -73,6 +79,8 @@ private:
     void dropSize(std::uint32_t sizeIndex);
     std::int64_t sizePixels(std::uint32_t sizeIndex) const;
     void freeRetired();
+    /// At the start of the first frame of a scene loaded singly: every size goes.
+    void clearAfterSceneChange();
 
     Engine& m_engine;
     /// Null where a page has gone; its number is taken by the next new page.
@@ -89,6 +97,8 @@ private:
     std::vector<std::pair<TextureId, std::int64_t>> m_retired;
     int m_texturesMade = 0;
     bool m_missingLogged = false;
+    bool m_clearDue = false;
+    int m_sceneListener = 0;
 };
 
 } // namespace kelvarra::engine

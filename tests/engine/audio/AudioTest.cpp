@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/reflect/Json.h"
 #include "engine/world/Object.h"
 #include "engine/world/World.h"
 #include "support/EngineTest.h"
@@ -105,6 +107,42 @@ TEST_F(AudioTest, ASourceFollowsItsVolumeAndMuteAndStopsWhenDisabled) {
 
     speaker.setActive(false);
     EXPECT_TRUE(device->voices.empty());
+}
+
+TEST_F(AudioTest, ASceneLoadedAloneFreesTheClipsThatItLeavesSilent) {
+    auto device = std::make_shared<RecordingAudio>();
+    m_engine.provide<AudioDevice>(device);
+    for (const char* name : {"music", "roar", "horn"}) {
+        m_engine.assets().add({std::string("Res/music/") + name + ".wav", emptyWave()});
+    }
+    const auto clip = [&](const char* name) {
+        return m_engine.assets().find<SoundClip>(std::string("Res/music/") + name + ".wav");
+    };
+    const auto loadScene = [&](const char* name, SceneMode mode) {
+        const auto scene = std::make_shared<SceneAsset>(parseJson(R"({"objects": []})"));
+        scene->setName(name);
+        world().loadScene(scene, mode);
+    };
+    Audio& audio = m_engine.service<Audio>();
+    // The music loops on; a battle's roar and horn have sounded and ended.
+    audio.play(clip("music"), 1, true);
+    device->stop(audio.play(clip("roar"), 1, false));
+    device->stop(audio.play(clip("horn"), 1, false));
+    runFrames(2);
+    loadScene("Beside", SceneMode::Additive);
+    runFrames(10);
+    ASSERT_EQ(audio.loadedCount(), 3U) << "a scene beside the others frees nothing";
+    // The main screen again, alone, loaded at the end of the next frame: the horn sounds in its first frames and stays,
+    // as the music does.
+    loadScene("Main", SceneMode::Single);
+    runFrames(2);
+    device->stop(audio.play(clip("horn"), 1, false));
+    runFrames(10);
+    EXPECT_EQ(audio.loadedCount(), 2U);
+    EXPECT_THAT(device->freed, testing::ElementsAre(2U)) << "the roar, decoded second";
+    const ClipId loads = device->loads;
+    audio.play(clip("roar"), 1, false);
+    EXPECT_EQ(device->loads, loads + 1) << "decoded again when it plays again";
 }
 
 TEST_F(AudioTest, SelfDestructEndsItsObjectAfterItsSeconds) {

@@ -103,6 +103,27 @@ TEST_F(TemplateTest, AMessageReachesADeclaredMethodOfTheNamedObject) {
     EXPECT_THAT(m_log.errors(), testing::ElementsAre(testing::HasSubstr("explode")));
 }
 
+TEST_F(TemplateTest, TemplatesThatNoOneHoldsAreLetGoOfAndDecodedAgainWhenAskedFor) {
+    assets().add({"Res/Gun.object", kGun});
+    const std::weak_ptr<ObjectTemplate> decoded = assets().find<ObjectTemplate>("Res/Gun.object");
+    std::weak_ptr<Asset> manual = assets().find("Res/manual.txt");
+    ASSERT_FALSE(decoded.expired());
+    {
+        const auto held = assets().find<ObjectTemplate>("Res/Gun.object");
+        EXPECT_EQ(assets().releaseUnused(), 0U) << "a template someone holds stays";
+        EXPECT_EQ(decoded.lock(), held);
+    }
+    EXPECT_EQ(assets().releaseUnused(), 1U);
+    EXPECT_TRUE(decoded.expired());
+    EXPECT_FALSE(manual.expired()) << "a text asset has no bytes left to decode again from";
+    const auto again = assets().find<ObjectTemplate>("Res/Gun.object");
+    ASSERT_NE(again, nullptr);
+    Object* const instance = again->instantiate();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->component<Turret>().aim, Aim::Weakest);
+    EXPECT_EQ(instance->component<Turret>().manual->bytes(), "point and shoot");
+}
+
 TEST(Package, AnyChangedOrMissingByteIsNoticed) {
     const std::string file = PackageContent{"Res/A.txt", std::string("a\0b", 3)}.encode();
     EXPECT_EQ(PackageContent::decode(file).bytes, std::string("a\0b", 3));

@@ -1,7 +1,10 @@
 #include "FakeDevices.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/reflect/Json.h"
 #include "engine/ui/Glyphs.h"
 #include "engine/ui/TextDraw.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/world/World.h"
 #include "platform/sdl/SdlFonts.h"
 #include "support/EngineTest.h"
 
@@ -221,6 +224,48 @@ TEST_F(TextTest, TextAtEverNewSizesKeepsThePagesBoundedAndWhatIsShownWhole) {
     const int drawn = m_font.drawn;
     layOut(64);
     EXPECT_EQ(m_font.drawn, drawn + 2); // a size that went is drawn again
+}
+
+TEST_F(TextTest, ASceneLoadedAloneStartsWithNoGlyphsButThoseItDraws) {
+    auto graphics = std::make_shared<test::FakeGraphics>();
+    m_engine.provide<GraphicsDevice>(graphics);
+    const auto draw = [&](std::initializer_list<std::pair<std::string_view, int>> texts) {
+        DrawList list;
+        for (const auto& [text, pixelSize] : texts) {
+            TextStyle style;
+            style.pixelSize = pixelSize;
+            addText(list, m_glyphs, {}, Shader::Alpha, layoutText(m_glyphs, text, style, {1000, 1000}), {}, {});
+        }
+    };
+    const auto loadScene = [&](const char* name, SceneMode mode) {
+        const auto scene = std::make_shared<SceneAsset>(parseJson(R"({"objects": []})"));
+        scene->setName(name);
+        world().loadScene(scene, mode);
+    };
+    // A battle's texts at 40 and 60 pixels, and at the interface's 20 some that the main screen does not show.
+    for (int frame = 0; frame < 3; ++frame) {
+        runFrames();
+        draw({{"AB", 20}, {"CDEFG", 20}, {"AB", 40}, {"AB", 60}});
+    }
+    ASSERT_EQ(graphics->textures.size(), 3U);
+    // A scene beside it lets nothing go.
+    loadScene("Beside", SceneMode::Additive);
+    runFrames(3);
+    EXPECT_EQ(m_glyphs.sizeCount(), 3U);
+    // The main screen alone, loaded at the end of the next frame: from its first frame on, only its own glyphs are
+    // drawn and kept, and the old pages' textures go a frame later.
+    loadScene("Main", SceneMode::Single);
+    runFrames(2);
+    const int drawn = m_font.drawn;
+    draw({{"AB", 20}});
+    EXPECT_EQ(m_font.drawn, drawn + 2);
+    runFrames();
+    draw({{"AB", 20}});
+    EXPECT_EQ(m_glyphs.sizeCount(), 1U);
+    EXPECT_EQ(graphics->textures.size(), 1U);
+    EXPECT_EQ(m_font.drawn, drawn + 2) << "what the new scene drew stays";
+    draw({{"C", 20}, {"A", 40}});
+    EXPECT_EQ(m_font.drawn, drawn + 4) << "a glyph that went is drawn again when asked for";
 }
 
 TEST_F(TextTest, OutlineAndShadowDrawBeneathTheGlyphs) {
