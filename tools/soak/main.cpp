@@ -102,11 +102,19 @@ public:
     glm::ivec2 pixelSize() const override { return m_device->pixelSize(); }
     kelvarra::engine::TextureId createTexture(const kelvarra::engine::Image& image) override {
         const kelvarra::engine::TextureId texture = m_device->createTexture(image);
-        const long bytes = 4L * image.width * image.height;
-        m_pixels[texture] = bytes;
-        m_bytes += bytes;
-        m_peak = std::max(m_peak, m_bytes);
+        count(texture, 4L * image.width * image.height);
         return texture;
+    }
+    kelvarra::engine::TextureId createTarget(glm::ivec2 size) override {
+        const kelvarra::engine::TextureId texture = m_device->createTarget(size);
+        if (texture != 0) {
+            count(texture, 4L * size.x * size.y);
+        }
+        return texture;
+    }
+    void drawInto(kelvarra::engine::TextureId target, const kelvarra::engine::DrawList& list,
+                  kelvarra::engine::Color background) override {
+        m_device->drawInto(target, list, background);
     }
     void destroyTexture(kelvarra::engine::TextureId texture) override {
         m_bytes -= m_pixels[texture];
@@ -126,6 +134,12 @@ public:
     void present() override { m_device->present(); }
 
 private:
+    void count(kelvarra::engine::TextureId texture, long bytes) {
+        m_pixels[texture] = bytes;
+        m_bytes += bytes;
+        m_peak = std::max(m_peak, m_bytes);
+    }
+
     std::shared_ptr<kelvarra::engine::GraphicsDevice> m_device;
     std::map<kelvarra::engine::TextureId, long> m_pixels;
     long m_bytes = 0;
