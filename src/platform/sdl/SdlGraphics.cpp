@@ -178,7 +178,13 @@ SDL_Vertex toSdl(const engine::Vertex& vertex) {
 
 } // namespace
 
-SdlGraphics::SdlGraphics(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {}
+SdlGraphics::SdlGraphics(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_context->renderer(), &info) == 0 && info.name != nullptr &&
+        std::string_view(info.name).starts_with("opengl")) {
+        m_glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
+}
 
 SdlGraphics::~SdlGraphics() {
     for (auto& [id, texture] : m_textures) {
@@ -260,7 +266,22 @@ SDL_Texture* SdlGraphics::textureFor(engine::TextureId id, engine::Shader shader
 }
 
 void SdlGraphics::draw(const engine::DrawList& list, engine::Color background) {
+    showPutOff();
     m_batches = drawList(list, background);
+    flush();
+}
+
+void SdlGraphics::flush() {
+    SDL_RenderFlush(m_context->renderer());
+    if (m_glFlush != nullptr) {
+        m_glFlush();
+    }
+}
+
+void SdlGraphics::showPutOff() {
+    if (std::exchange(m_showPutOff, false)) {
+        SDL_RenderPresent(m_context->renderer());
+    }
 }
 
 engine::TextureId SdlGraphics::createTarget(glm::ivec2 size) {
@@ -392,7 +413,14 @@ engine::Image SdlGraphics::readPixels() {
 }
 
 void SdlGraphics::present() {
-    SDL_RenderPresent(m_context->renderer());
+    // A frame that is on time is shown at once, and the wait for the next one gives the driver its time. A late one
+    // is shown as the next is drawn: the next frame's work then runs while the driver still draws this one.
+    const bool late = m_frameRate > 0 && std::chrono::steady_clock::now() >= m_nextFrame;
+    if (late) {
+        m_showPutOff = true;
+    } else {
+        SDL_RenderPresent(m_context->renderer());
+    }
     pace();
 }
 

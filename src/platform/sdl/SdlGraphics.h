@@ -57,9 +57,19 @@ private:
     bool opaqueTexture(engine::TextureId id) const;
     /// Draws the batch gathered, without blending when `opaque` leaves blending nothing to do.
     void drawBatch(SDL_Texture* texture, engine::Shader shader, bool opaque, const glm::ivec4& clip);
+    /// Sends what is drawn to the renderer's driver now, so that a driver that draws on threads of its own gets on
+    /// with it while this thread prepares the next frame.
+    void flush();
+    /// Shows the frame drawn last, if its showing was put off.
+    void showPutOff();
     void pace();
 
     std::shared_ptr<SdlContext> m_context;
+    /// The driver's glFlush when the renderer draws with GL, else null.
+    void (*m_glFlush)() = nullptr;
+    /// The frame drawn last waits for the next `draw` to be shown: the frame is late, and preparing the next one while
+    /// the driver finishes this one is quicker than waiting for it.
+    bool m_showPutOff = false;
     std::unordered_map<engine::TextureId, Texture> m_textures;
     engine::TextureId m_nextTexture = 1;
     std::vector<SDL_Vertex> m_vertices;
