@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Pictures.h"
 #include "engine/world/World.h"
 
 #include <cstdint>
@@ -18,7 +17,7 @@ namespace {
 
 /// After the change: the old scene's objects are freed at the end of the frame that loads the new one, its pictures
 /// when the new scene has settled.
-constexpr std::int64_t kFramesAfterChange = engine::Pictures::kSceneSettleFrames + 3;
+constexpr std::int64_t kFramesAfterChange = engine::World::kSceneSettleFrames + 3;
 
 } // namespace
 

@@ -35,13 +35,6 @@ VoiceId SilentAudio::play(ClipId clip, float /*volume*/, bool /*loop*/) {
     return clip != 0 ? ++m_lastVoice : 0;
 }
 
-namespace {
-
-/// As for pictures: the frames that a scene loaded singly has to start what it plays from its start.
-constexpr std::int64_t kSceneSettleFrames = 4;
-
-} // namespace
-
 Audio::Audio(Engine& engine) : m_engine(engine) {
     m_device = engine.findService<AudioDevice>();
     if (m_device == nullptr) {
@@ -51,7 +44,7 @@ Audio::Audio(Engine& engine) : m_engine(engine) {
     // Scenes change at the end of a frame: the next frame is the new scene's first.
     m_sceneListener = engine.world().sceneLoaded.add([this](const std::string&, SceneMode mode) {
         if (mode == SceneMode::Single) {
-            m_sweepAt = m_engine.time().frame() + 1 + kSceneSettleFrames;
+            m_sweepAt = m_engine.time().frame() + 1 + World::kSceneSettleFrames;
         }
     });
     engine.on(Phase::Input, [this] { sweepAfterSceneChange(); });
@@ -101,7 +94,7 @@ void Audio::sweepAfterSceneChange() {
     if (m_sweepAt == 0 || m_engine.time().frame() < m_sweepAt) {
         return;
     }
-    const std::int64_t changed = m_sweepAt - kSceneSettleFrames;
+    const std::int64_t changed = m_sweepAt - World::kSceneSettleFrames;
     m_sweepAt = 0;
     std::erase_if(m_loaded, [&](Loaded& loaded) {
         if (loaded.usedInFrame >= changed || sounding(loaded)) {

@@ -233,7 +233,7 @@ struct Pictures::State {
     /// What the start of each frame does: the release that a scene change asked for once it is due, then the bound.
     void startFrame() {
         if (sweepAt != 0 && engine.time().frame() >= sweepAt) {
-            const std::int64_t changed = sweepAt - kSceneSettleFrames;
+            const std::int64_t changed = sweepAt - World::kSceneSettleFrames;
             sweepAt = 0;
             freeUnused([&](const Kept& kept) { return kept.usedInFrame < changed; });
         }
@@ -341,7 +341,7 @@ Pictures::Pictures(Engine& engine) : m_state(std::make_unique<State>(engine)) {
     // Scenes change at the end of a frame, after it was drawn: the next frame is the new scene's first.
     state.sceneListener = engine.world().sceneLoaded.add([&state](const std::string&, SceneMode mode) {
         if (mode == SceneMode::Single) {
-            state.sweepAt = state.engine.time().frame() + 1 + kSceneSettleFrames;
+            state.sweepAt = state.engine.time().frame() + 1 + World::kSceneSettleFrames;
         }
     });
     engine.on(Phase::Input, [&state] { state.startFrame(); });

@@ -42,9 +42,6 @@ class Pictures {
 public:
     /// The most texture memory that the pictures made from assets keep past a frame, in bytes.
     static constexpr std::size_t kKeptBytes = std::size_t{96} << 20U;
-    /// How many frames a scene loaded singly has to draw again what it shares with the scenes before it; a picture
-    /// not asked for since the change is released then.
-    static constexpr std::int64_t kSceneSettleFrames = 4;
 
     explicit Pictures(Engine& engine);
     ~Pictures();

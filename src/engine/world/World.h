@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 #include "engine/world/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kelvarra::engine {
@@ -28,6 +29,9 @@ public:
     const std::string& activeSceneName() const { return m_scenes.front(); }
     /// Raised with a scene's name once its components have been created.
     Signal<const std::string&, SceneMode> sceneLoaded;
+    /// How many frames a scene loaded singly has to draw and play again what it shares with the scenes before it; the
+    /// caches let go of what it has not asked for by then.
+    static constexpr std::int64_t kSceneSettleFrames = 4;
 
     /// The roots of all scenes and the persistent ones, oldest first.
     const std::vector<Object*>& roots() const { return m_roots; }
