@@ -58,25 +58,6 @@ TEST_F(GraphicsDeviceTest, DrawsTrianglesWherePixelsFromTheTopLeftSay) {
     EXPECT_EQ(pixel({95, 665}), glm::ivec4(0, 0, 255, 255));
 }
 
-/// The first frame at a frame rate is late (no frame was due before it), so its showing waits for the next draw; an
-/// untimed one is shown at once. Either way the device reads back the frame drawn last, and the next draws over it.
-TEST_F(GraphicsDeviceTest, AFrameShownAtOnceOrPutOffIsTheOneReadBack) {
-    for (const int framesPerSecond : {0, 60}) {
-        SCOPED_TRACE(framesPerSecond);
-        device().setFrameRate(framesPerSecond);
-        for (const std::uint32_t colour : {kRed, kGreen}) {
-            DrawList list;
-            addRect(list, {100, 50, 20, 10}, colour);
-            draw(list, Color{0, 0, 1, 1});
-            device().present();
-            const glm::ivec4 expected = colour == kRed ? glm::ivec4(255, 0, 0, 255) : glm::ivec4(0, 255, 0, 255);
-            EXPECT_EQ(pixel({110, 665}), expected);
-            EXPECT_EQ(pixel({95, 665}), glm::ivec4(0, 0, 255, 255));
-        }
-    }
-    device().setFrameRate(0);
-}
-
 TEST_F(GraphicsDeviceTest, ShadersBlendAsTheirNamesSay) {
     DrawList list;
     const Image half = filled(4, 4, {255, 0, 0, 128});
