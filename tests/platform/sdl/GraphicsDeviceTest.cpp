@@ -100,6 +100,30 @@ TEST_F(GraphicsDeviceTest, GreysEachPixelOfAPictureWhereItStands) {
     EXPECT_TRUE(near(pixel({100, 570}), {28, 28, 28, 255}));
 }
 
+/// A texture drawn into keeps what was drawn on it, top left up, and drawing into it leaves the frame as it was; the
+/// frame then shows it as any other picture.
+TEST_F(GraphicsDeviceTest, ATextureDrawnIntoShowsItsDrawingOnTheFrame) {
+    const engine::TextureId target = device().createTarget({100, 50});
+    ASSERT_NE(target, 0U);
+    DrawList frameList;
+    addRect(frameList, {0, 0, 1280, 720}, kGreen);
+    draw(frameList);
+    DrawList onTarget;
+    addRect(onTarget, {0, 0, 100, 10}, kRed); // its top rows
+    onTarget.sort();
+    device().drawInto(target, onTarget, Color{0, 0, 1, 1});
+    EXPECT_EQ(pixel({640, 360}), glm::ivec4(0, 255, 0, 255)) << "the frame is as it was";
+
+    DrawList shown;
+    addRect(shown, {200, 100, 200, 100}, kWhite, target);
+    draw(shown);
+    // Shown at twice its size from (200, 100) from the top left: red in its top 20 rows, blue below.
+    EXPECT_TRUE(near(pixel({300, 720 - 105}), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixel({300, 720 - 170}), {0, 0, 255, 255}));
+    EXPECT_EQ(pixel({100, 720 - 150}), glm::ivec4(0, 0, 0, 255)) << "outside it, the frame's background";
+    device().destroyTexture(target);
+}
+
 TEST_F(GraphicsDeviceTest, BatchesRunsOfTheSameTextureShaderAndClip) {
     DrawList list;
     const engine::TextureId texture = device().createTexture(filled(2, 2, {255, 255, 255, 255}));
